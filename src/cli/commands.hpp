@@ -1,0 +1,34 @@
+#pragma once
+// The command-line tool's commands. Each returns the process exit code: 0 success, 1 usage error,
+// 2 a file (or probe) that cannot be read or written.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmor::cli {
+
+inline constexpr int kSuccess = 0;
+inline constexpr int kUsageError = 1;
+inline constexpr int kDataError = 2;
+
+using Arguments = std::span<const std::string>;
+
+int runInfo(Arguments args);
+int runExport(Arguments args);
+
+// "--name=value" or "--name value"; removes what it took from the arguments it is given.
+struct Options {
+    explicit Options(Arguments args);
+    bool flag(std::string_view name);
+    bool value(std::string_view name, std::string& into);
+    // What is left once the options were taken: plain arguments, and options nobody asked for.
+    std::vector<std::string> positional() const;
+    std::vector<std::string> unknown() const;
+
+private:
+    std::vector<std::string> rest_;
+};
+
+} // namespace velmor::cli

@@ -1,0 +1,41 @@
+// velmor-cli: the measurement files and the probe from a terminal or a script.
+
+#include "cli/commands.hpp"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* usage;
+    int (*run)(velmor::cli::Arguments);
+};
+
+const Command kCommands[] = {
+    {"info", "info FILE.mra [--json]", velmor::cli::runInfo},
+    {"export", "export FILE.mra OUT.xls", velmor::cli::runExport},
+};
+
+int usage() {
+    std::cerr << "usage: velmor-cli COMMAND ...\n";
+    for (const Command& command : kCommands)
+        std::cerr << "  velmor-cli " << command.usage << "\n";
+    return velmor::cli::kUsageError;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return usage();
+    const std::string name = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    for (const Command& command : kCommands)
+        if (name == command.name)
+            return command.run(args);
+    std::cerr << "velmor-cli: unknown command \"" << name << "\"\n";
+    return usage();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The separator helpers every text format of the measurement files uses.
+
+#include <string_view>
+
+namespace velmor {
+
+// The text before the first separator; the whole text when there is none.
+constexpr std::string_view FieldBefore(std::string_view text, char separator) noexcept {
+    return text.substr(0, text.find(separator) == std::string_view::npos ? text.size() : text.find(separator));
+}
+
+// The text after the first separator; empty when there is none or it is the last character.
+constexpr std::string_view FieldAfter(std::string_view text, char separator) noexcept {
+    auto position = text.find(separator);
+    return position == std::string_view::npos ? std::string_view{} : text.substr(position + 1);
+}
+
+// The value of a "label;value;" line: the text between its first and second ";".
+constexpr std::string_view HeaderLineValue(std::string_view line) noexcept {
+    return FieldBefore(FieldAfter(line, ';'), ';');
+}
+
+} // namespace velmor

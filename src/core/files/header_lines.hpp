@@ -1,0 +1,32 @@
+#pragma once
+// Reading the header part of a measurement file, shared by the loader and the export.
+
+#include "base/errors.hpp"
+#include "files/line_reader.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmor {
+
+// Reads lines until one contains the marker and returns that line (valid until the next read); nothing at the
+// end of the file.
+std::optional<std::string_view> skipToMarker(LineReader& reader, std::string_view marker);
+
+// The value of the next "label;value;" line, as UTF-8.
+std::string readHeaderValue(LineReader& reader);
+
+// Runs a parse step; a ConversionError it throws is given the reader's file and current line.
+template <typename Step> auto atCurrentLine(const LineReader& reader, Step&& step) {
+    try {
+        return step();
+    } catch (const ConversionError& error) {
+        throw error.located(reader.path(), reader.lineNumber());
+    }
+}
+
+// Master field 3 as a sensor count from 0 to the given maximum; throws with file and line otherwise.
+int checkedSensorCount(const LineReader& reader, long line, const std::string& text, int maximum);
+
+} // namespace velmor

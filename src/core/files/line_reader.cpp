@@ -1,0 +1,72 @@
+#include "files/line_reader.hpp"
+
+#include "base/errors.hpp"
+
+#include <cerrno>
+#include <cstring>
+
+namespace velmor {
+
+namespace {
+constexpr std::size_t kBufferSize = 1 << 20;
+
+std::string_view withoutCr(std::string_view line) {
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+} // namespace
+
+LineReader::LineReader(const std::filesystem::path& file)
+    : path_(file), file_(std::fopen(file.c_str(), "rb"), &std::fclose), buffer_(kBufferSize) {
+    if (!file_)
+        throw FileError(file, "open", errno);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored))
+        throw FileError(file, "read", EISDIR);
+    auto size = std::filesystem::file_size(file, ignored);
+    size_ = ignored ? 0 : size;
+}
+
+bool LineReader::fill() {
+    begin_ = 0;
+    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
+    if (end_ == 0 && std::ferror(file_.get()))
+        throw FileError(path_, "read", errno ? errno : EIO);
+    return end_ > 0;
+}
+
+bool LineReader::atEnd() { return begin_ == end_ && !fill(); }
+
+std::string_view LineReader::readLine() {
+    ++lineNumber_;
+    carry_.clear();
+    bool carrying = false;
+    while (begin_ < end_ || fill()) {
+        const char* start = buffer_.data() + begin_;
+        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+        if (newline) {
+            const std::size_t length = static_cast<std::size_t>(newline - start);
+            begin_ += length + 1;
+            consumed_ += length + 1;
+            if (!carrying)
+                return withoutCr({start, length});
+            carry_.append(start, length);
+            return withoutCr(carry_);
+        }
+        carry_.append(start, end_ - begin_);
+        consumed_ += end_ - begin_;
+        begin_ = end_;
+        carrying = true;
+    }
+    return withoutCr(carry_);
+}
+
+void LineReader::rewind() {
+    std::rewind(file_.get());
+    begin_ = end_ = 0;
+    lineNumber_ = 0;
+    consumed_ = 0;
+}
+
+} // namespace velmor

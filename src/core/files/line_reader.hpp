@@ -1,0 +1,44 @@
+#pragma once
+// Reads a text file line by line without holding it in memory. A line ends at LF; a CR before the LF is
+// dropped. Reading past the end gives empty lines, as the measurement files' readers expect.
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmor {
+
+class LineReader {
+public:
+    // Throws FileError when the file cannot be opened.
+    explicit LineReader(const std::filesystem::path& file);
+
+    bool atEnd();
+    // The next line without its end; valid until the next call. Empty at the end of the file.
+    std::string_view readLine();
+    // Number of the line last read, from 1.
+    long lineNumber() const noexcept { return lineNumber_; }
+    // Bytes consumed so far, and the file's size, for progress.
+    std::uint64_t position() const noexcept { return consumed_; }
+    std::uint64_t size() const noexcept { return size_; }
+    void rewind();
+    const std::filesystem::path& path() const noexcept { return path_; }
+
+private:
+    bool fill();
+
+    std::filesystem::path path_;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    std::string carry_;
+    long lineNumber_ = 0;
+    std::uint64_t consumed_ = 0;
+    std::uint64_t size_ = 0;
+};
+
+} // namespace velmor

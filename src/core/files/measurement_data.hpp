@@ -1,0 +1,85 @@
+#pragma once
+// What a measurement file or a probe reading gives the program: the header with its companions, and the
+// in-memory series of the 18 quantities.
+
+#include "base/datetime.hpp"
+#include "data/header_values.hpp"
+#include "data/labels.hpp"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace velmor {
+
+inline constexpr int QtyRadonPulses = 1;
+inline constexpr int QtyRadonActivity = 2;
+inline constexpr int QtyPluviometer = 3;
+inline constexpr int QtyTemperature = 4;
+inline constexpr int QtyPressure = 5;
+inline constexpr int QtyHumidity = 6;
+inline constexpr int QtySensorSupply = 7;
+inline constexpr int QtyBattery = 8;
+inline constexpr int QtyShocks = 9;
+inline constexpr int QtyConnect = 10;
+inline constexpr int QtyPump = 11;
+inline constexpr int QtyHeating = 12;
+inline constexpr int QtyAlarm1 = 13;
+inline constexpr int QtyAlarm2 = 14;
+inline constexpr int QtyAlarm3 = 15;
+inline constexpr int QtyLowBattery = 16;
+inline constexpr int QtyExtMemory = 17;
+inline constexpr int QtyPower = 18;
+inline constexpr int QuantityCount = kQuantityCount;
+
+// The series have room for four sensors.
+inline constexpr int kSeriesSensorSlots = 4;
+// Bytes of one block of a measurement record.
+inline constexpr int RecordLength = 16;
+
+// Quantities 1 to 7 and 9 come from a sensor line (slot = sensor - 1); the others from the master line (slot 0).
+constexpr bool isSensorQuantity(int quantity) noexcept { return (quantity >= 1 && quantity <= 7) || quantity == 9; }
+
+class MeasurementSeries {
+public:
+    std::vector<DateTime> MeasurementTimes;
+    DateTime FirstMeasurementTime = 0;
+    DateTime LastMeasurementTime = 0;
+
+    // SeriesValues[quantity][slot], quantity 1 to 18, slot 0 to 3.
+    std::vector<double>& values(int quantity, int slot) { return values_.at(arrayIndex(quantity, slot)); }
+    const std::vector<double>& values(int quantity, int slot) const {
+        return values_.at(arrayIndex(quantity, slot));
+    }
+    // The common length of all 73 arrays.
+    std::size_t length() const noexcept { return MeasurementTimes.size(); }
+
+    void ClearSeries();
+    // Lengthens every array by one zero element.
+    void GrowSeries();
+    void reserve(std::size_t records);
+    // Bytes held by the arrays' elements.
+    std::size_t byteSize() const noexcept;
+
+private:
+    static std::size_t arrayIndex(int quantity, int slot) {
+        return static_cast<std::size_t>(quantity - 1) * kSeriesSensorSlots + static_cast<std::size_t>(slot);
+    }
+    std::array<std::vector<double>, QuantityCount * kSeriesSensorSlots> values_;
+};
+
+struct MeasurementData {
+    HeaderValues header;
+    std::string picVersion;
+    int measurementCount = 0; // records reported by the probe, or stored by the last load
+    int operatingHours = 0;
+    int sensorCount = 0;
+    std::array<int, kSeriesSensorSlots> sensorConfigurations{};
+    MeasurementSeries series;
+    // Tell the display and the activity to reset their periods to the whole file; set by every load.
+    bool selectionReset = true;
+    bool activityReset = true;
+};
+
+} // namespace velmor

@@ -1,0 +1,35 @@
+#pragma once
+// Reads a measurement file (.mra) into MeasurementData: header, companions and the in-memory series.
+
+#include "base/datetime.hpp"
+#include "files/measurement_data.hpp"
+#include "files/progress.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace velmor {
+
+struct LoadObserver {
+    ProgressCallback progress;                          // after every record; false cancels the load
+    std::function<void(const std::string&)> warning;    // a warning to show, the load then goes on
+    std::function<DateTime()> now = nowLocal;           // the last time stamp when no record is stored
+};
+
+enum class LoadResult {
+    Loaded,       // also for a file with no valid record
+    InvalidFile,  // no "HEADER" or no "MEASUREMENTS" line, or nothing after it
+    Cancelled,    // stopped by the progress callback; what was read so far stays in memory
+};
+
+// Throws FileError (cannot read), ConversionError (a value that should be a number, with file and line) and
+// FileContentError (more sensors than the series hold). What was stored before a throw stays in memory.
+LoadResult LoadMeasurementFile(const std::filesystem::path& file, MeasurementData& data,
+                               const LoadObserver& observer = {});
+
+inline constexpr const char* kPeriodWarning = "Erreur p\u00E9riode";
+// The record index at which the period warning is given, kept from the probe's first memory size.
+inline constexpr int kPeriodWarningIndex = 6005;
+
+} // namespace velmor

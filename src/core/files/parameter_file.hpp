@@ -1,0 +1,21 @@
+#pragma once
+// Parameter sets: the working header (blocks 0 to 15) as 16 sections of 32 keys, "Master" and "Sensor1" to
+// "Sensor15", key k holding field k - 1. The settings file keeps the last set in the same layout.
+
+#include "data/header_values.hpp"
+
+#include <filesystem>
+
+namespace velmor {
+
+class ProfileFile;
+
+// Writes the 512 keys, keeping every other section and key of the file; replaces the file atomically.
+void saveParameterFile(const std::filesystem::path& file, const HeaderValues& header);
+// Reads the 512 keys into elements 0 to 511; a missing key or file reads "0".
+void loadParameterFile(const std::filesystem::path& file, HeaderValues& header);
+
+void writeParameters(ProfileFile& profile, const HeaderValues& header);
+void readParameters(const ProfileFile& profile, HeaderValues& header);
+
+} // namespace velmor

@@ -1,0 +1,10 @@
+#pragma once
+// How long file work reports progress: a percentage 0 to 100; answering false asks the work to stop.
+
+#include <functional>
+
+namespace velmor {
+
+using ProgressCallback = std::function<bool(int percent)>;
+
+} // namespace velmor

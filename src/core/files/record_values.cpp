@@ -1,0 +1,68 @@
+#include "files/record_values.hpp"
+
+#include "base/errors.hpp"
+#include "base/numbers.hpp"
+#include "base/text_fields.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace velmor {
+
+RecordBytes parseRecordLine(std::string_view line) {
+    RecordBytes bytes{};
+    std::string_view rest = FieldAfter(line, '\t');
+    for (int& byte : bytes) {
+        const std::size_t tab = rest.find('\t');
+        const std::string_view text = rest.substr(0, tab);
+        rest = tab == std::string_view::npos ? std::string_view{} : rest.substr(tab + 1);
+        const auto value = tryParseInt(text);
+        if (!value)
+            throw ConversionError(std::string(text), "is not a valid integer value");
+        if (*value < 0 || *value > 255)
+            throw ConversionError(std::string(text), "is not a byte value (0 to 255)");
+        byte = *value;
+    }
+    return bytes;
+}
+
+MasterValues masterValues(const RecordBytes& b) noexcept {
+    return {b[0] * 256 + b[1], CalcBattery(b[8]), static_cast<std::uint32_t>(b[9] * 256 + b[10])};
+}
+
+SensorValues sensorValues(const RecordBytes& b, std::int32_t periodMinutes, const SensorCoefficients& k) noexcept {
+    SensorValues v;
+    const std::int32_t count = b[0] * 65536 + b[1] * 256 + b[2];
+    v.pluviometer = CalcPluviometer(b[3] * 256 + b[4]);
+    v.temperature = CalcTemperature(b[5] * 256 + b[6]);
+    v.humidity = CalcHumidity(b[10] * 256 + b[11], v.temperature);
+    v.pulsesPerHour = CalcPulsesPerHour(count, periodMinutes);
+    v.activity = CalcRadonActivity(count, v.humidity, v.temperature, periodMinutes, k);
+    v.pressure = CalcPressure(b[7] * 256 + b[8], v.temperature, k);
+    v.supply = CalcSupply(b[9]);
+    v.shock = (b[12] & 0x02) != 0;
+    return v;
+}
+
+std::optional<DateTime> RecordDating::date(const RecordBytes& m, HeaderValues& header) {
+    const auto time = encodeDateTime(m[4] + 2000, m[3], m[2], m[5], m[6], m[7]);
+    if (!time)
+        return std::nullopt;
+    std::string& period = header.masterField(master::kIntegrationTime);
+    if (!previous_) {
+        const auto stored = tryParseInt(period);
+        if (!stored)
+            return std::nullopt;
+        periodMinutes_ = *stored;
+    } else {
+        const std::int64_t minutes = roundToInt((*time - *previous_) * 1440.0);
+        periodMinutes_ = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(minutes, std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()));
+        period = formatInt(periodMinutes_);
+    }
+    previous_ = time;
+    return time;
+}
+
+} // namespace velmor

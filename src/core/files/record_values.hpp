@@ -1,0 +1,56 @@
+#pragma once
+// One record of a measurement file: its lines of 16 byte values, and what the loader and the export both
+// make of them (the time stamp with the period rule, and the converted sensor values).
+
+#include "base/datetime.hpp"
+#include "data/conversions.hpp"
+#include "data/header_values.hpp"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace velmor {
+
+using RecordBytes = std::array<int, 16>;
+
+// The 16 values after the line's first TAB, each a whole number 0 to 255. Throws ConversionError naming
+// the first value that is not one.
+RecordBytes parseRecordLine(std::string_view line);
+
+struct MasterValues {
+    int recordNumber = 0;
+    double battery = 0;
+    std::uint32_t status = 0;
+};
+MasterValues masterValues(const RecordBytes& bytes) noexcept;
+
+struct SensorValues {
+    std::int64_t pulsesPerHour = 0;
+    std::int64_t activity = 0;
+    int pluviometer = 0;
+    double temperature = 0;
+    double pressure = 0;
+    double humidity = 0;
+    double supply = 0;
+    bool shock = false;
+};
+SensorValues sensorValues(const RecordBytes& bytes, std::int32_t periodMinutes, const SensorCoefficients& k) noexcept;
+
+// Dates records one after the other. The first datable record needs an integer integration time in master
+// field 4; every later one rewrites that field with the interval to the record before, in whole minutes.
+class RecordDating {
+public:
+    // The record's time stamp, or nothing when it cannot be dated (and must be passed over).
+    std::optional<DateTime> date(const RecordBytes& master, HeaderValues& header);
+    // The integration period to convert the record just dated with.
+    std::int32_t periodMinutes() const noexcept { return periodMinutes_; }
+    bool anyDated() const noexcept { return previous_.has_value(); }
+
+private:
+    std::optional<DateTime> previous_;
+    std::int32_t periodMinutes_ = 0;
+};
+
+} // namespace velmor
