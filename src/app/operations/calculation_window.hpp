@@ -1,0 +1,24 @@
+#pragma once
+// The calculation window "Calculation...", shown while a measurement file is loaded.
+
+#include "app/operations/progress_dialog.hpp"
+#include "operations/user_interface.hpp"
+
+namespace velmor {
+
+class CalculationWindow final : public ProgressWindow {
+public:
+    CalculationWindow(std::filesystem::path animation, QWidget* mainWindow);
+
+    void show() override;
+    void close() override;
+    void setOperation(const std::string& text) override;
+    void setProgress(int percent) override;
+
+    ProgressDialog& dialog() { return dialog_; }
+
+private:
+    ProgressDialog dialog_;
+};
+
+} // namespace velmor

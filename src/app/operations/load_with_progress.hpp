@@ -1,0 +1,19 @@
+#pragma once
+// Loads a measurement file while a progress window shows how far the load has come; the load's warnings
+// become warning messages.
+
+#include "files/measurement_data.hpp"
+#include "operations/user_interface.hpp"
+
+#include <filesystem>
+
+namespace velmor {
+
+class EventPump;
+
+// True if the file was loaded; false if it is not a measurement file. Errors of the load propagate, with the
+// window closed.
+bool loadWithProgress(const std::filesystem::path& file, MeasurementData& data, ProgressWindow& window,
+                      UserInterface& ui, EventPump& pump);
+
+} // namespace velmor

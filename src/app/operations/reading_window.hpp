@@ -1,0 +1,63 @@
+#pragma once
+// The reading window "Reading Probe...", shown while the probe's memory is read and converted: the next
+// maintenance date, the records expected and received, and "Cancel".
+
+#include "app/operations/progress_dialog.hpp"
+#include "operations/user_interface.hpp"
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace velmor {
+
+class ReadingDialog : public ProgressDialog {
+    Q_OBJECT
+public:
+    ReadingDialog(std::filesystem::path animation, QWidget* mainWindow);
+
+    void start();
+    void finish();
+    void setNextMaintenance(const QString& text);
+    void setRecordsToRead(long count);
+    void setRecordsRead(long count);
+    bool abortRequested() const { return abortRequested_; }
+
+    QPushButton* cancelButton() const { return cancel_; }
+    QString recordsToRead() const;
+    QString recordsRead() const;
+    QString nextMaintenance() const;
+
+private:
+    void cancel();
+
+    QLabel* maintenance_;
+    QLabel* nextMaintenance_;
+    QGroupBox* expected_;
+    QGroupBox* received_;
+    QLineEdit* toRead_;
+    QLineEdit* read_;
+    QPushButton* cancel_;
+    bool abortRequested_ = false;
+};
+
+class ReadingWindow final : public ProgressWindow {
+public:
+    ReadingWindow(std::filesystem::path animation, QWidget* mainWindow) : dialog_(std::move(animation), mainWindow) {}
+
+    void show() override { dialog_.start(); }
+    void close() override { dialog_.finish(); }
+    void setOperation(const std::string& text) override;
+    void setProgress(int percent) override { dialog_.setPercent(percent); }
+    void setRecordsToRead(long count) override { dialog_.setRecordsToRead(count); }
+    void setRecordsRead(long count) override { dialog_.setRecordsRead(count); }
+    void setNextMaintenance(const std::string& text) override;
+    bool abortRequested() const override { return dialog_.abortRequested(); }
+
+    ReadingDialog& dialog() { return dialog_; }
+
+private:
+    ReadingDialog dialog_;
+};
+
+} // namespace velmor

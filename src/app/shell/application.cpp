@@ -1,0 +1,38 @@
+#include "app/shell/application.hpp"
+
+#include "app/shell/command_line.hpp"
+#include "app/shell/file_dialogs.hpp"
+#include "app/shell/main_window.hpp"
+#include "app/shell/message_boxes.hpp"
+#include "app/shell/program_directory.hpp"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace velmor {
+
+int runVelmor(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmor"));
+    QApplication::setOrganizationName(QStringLiteral("Trevon"));
+
+    const CommandLine commandLine = parseCommandLine(QApplication::arguments().mid(1));
+    const ProgramFiles files{locateProgramDirectory()};
+
+    MessageBoxes messages;
+    PlatformFileDialogs dialogs;
+    MainWindow window(files, commandLine, messages, dialogs);
+    messages.setParent(&window);
+    dialogs.setParent(&window);
+
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    if (screen.width() < 800 || screen.height() < 600) {
+        messages.error("This software requires a minimum resolution of 800x600");
+        return 1;
+    }
+    window.placeOnScreen(screen);
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace velmor

@@ -1,0 +1,18 @@
+#pragma once
+// What the program was started with: an optional measurement file to open, and which probe to talk to.
+
+#include <QString>
+#include <QStringList>
+
+namespace velmor {
+
+struct CommandLine {
+    QString pendingFile;     // the first argument that is not an option; empty when there is none
+    bool simulate = false;   // --simulate[=STATE_FILE]: the simulated probe instead of USB
+    QString simulationState; // the simulated probe's state file; empty for its built-in state
+};
+
+// Arguments without the program name. Further file names and unknown options are ignored.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+} // namespace velmor

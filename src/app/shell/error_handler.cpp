@@ -1,0 +1,23 @@
+#include "app/shell/error_handler.hpp"
+
+#include "base/errors.hpp"
+
+#include <new>
+
+namespace velmor {
+
+bool ErrorHandler::run(const std::function<void()>& action) const {
+    try {
+        action();
+        return true;
+    } catch (const Error& error) {
+        ui_.error(error.what());
+    } catch (const std::bad_alloc&) {
+        ui_.error("Not enough memory for this operation.");
+    } catch (const std::exception& error) {
+        ui_.error(error.what());
+    }
+    return false;
+}
+
+} // namespace velmor

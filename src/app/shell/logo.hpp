@@ -1,0 +1,19 @@
+#pragma once
+// The Velmor logo, drawn rather than loaded so that it scales cleanly: a probe under a roof line, with a
+// measurement trace rising through it.
+
+#include <QWidget>
+
+namespace velmor {
+
+class Logo : public QWidget {
+    Q_OBJECT
+public:
+    explicit Logo(QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {220, 220}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace velmor

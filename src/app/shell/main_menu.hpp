@@ -1,0 +1,42 @@
+#pragma once
+// The main window's menu bar: captions (with their spaces) and separators as the operators know them.
+
+#include <QList>
+
+class QAction;
+class QMenuBar;
+
+namespace velmor {
+
+struct MainMenu {
+    QAction* defaultDirectory = nullptr;
+    QAction* english = nullptr;
+    QAction* french = nullptr;
+    QAction* open = nullptr;
+    QAction* close = nullptr;
+    QAction* saveAs = nullptr;
+    QAction* exportData = nullptr;
+    QAction* print = nullptr;
+    QAction* screenshot = nullptr;
+    QAction* exit = nullptr;
+    QAction* read = nullptr;
+    QAction* initialization = nullptr;
+    QAction* configuration = nullptr;
+    QAction* test = nullptr;
+    QAction* stop = nullptr;
+    QAction* display = nullptr;
+    QAction* volumicActivity = nullptr;
+    QAction* parameters = nullptr;
+    QAction* maintenance = nullptr;
+    QAction* what = nullptr;
+
+    // The eight items that need loaded data.
+    QList<QAction*> dataActions() const {
+        return {parameters, display, volumicActivity, close, saveAs, exportData, print, screenshot};
+    }
+};
+
+// Fills the menu bar; data items and "Configuration" start disabled.
+MainMenu buildMainMenu(QMenuBar& bar);
+
+} // namespace velmor

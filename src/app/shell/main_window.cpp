@@ -1,0 +1,230 @@
+#include "app/shell/main_window.hpp"
+
+#include "app/operations/load_with_progress.hpp"
+#include "app/shell/about_dialog.hpp"
+#include "app/shell/directory_dialog.hpp"
+#include "app/shell/paths.hpp"
+#include "app/shell/start_screen.hpp"
+#include "app/shell/version.hpp"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
+
+namespace velmor {
+
+namespace {
+
+// Marks the window busy for a scope: it then refuses to close and to take drops.
+class BusyScope {
+public:
+    explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
+    ~BusyScope() { busy_ = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& busy_;
+};
+
+QString plainTitle() {
+    return QCoreApplication::translate("velmor::MainWindow", "VELMOR Version %1").arg(QLatin1String(kVersionText));
+}
+
+QString titleWith(const QString& name) { return plainTitle() + QStringLiteral(" - ") + name; }
+
+} // namespace
+
+MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterface& ui, FileDialogs& dialogs)
+    : files_(std::move(files)), ui_(ui), dialogs_(dialogs), errors_(ui), settings_(files_.settings()),
+      session_(files_.workingFile()), calculation_(files_.animation(), this),
+      pending_(!commandLine.pendingFile.isEmpty()), pendingName_(commandLine.pendingFile) {
+    setMinimumSize(800, 580);
+    setAcceptDrops(true);
+    menu_ = buildMainMenu(*menuBar());
+
+    const bool english = settings_.language() == "English";
+    menu_.english->setChecked(english);
+    menu_.french->setChecked(!english);
+
+    setWindowTitle(plainTitle());
+    defaultDirectory_ = toQString(settings_.defaultDirectory());
+    geometry_ = settings_.windowGeometry();
+
+    startScreen_ = new StartScreen(this);
+    setCentralWidget(startScreen_);
+
+    connectMenu(menu_.open, &MainWindow::menuOpen);
+    connectMenu(menu_.close, &MainWindow::closeSession);
+    connectMenu(menu_.saveAs, &MainWindow::menuSaveAs);
+    connectMenu(menu_.exit, &MainWindow::menuExit);
+    connectMenu(menu_.defaultDirectory, &MainWindow::menuDefaultDirectory);
+    connectMenu(menu_.what, &MainWindow::menuWhat);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::connectMenu(QAction* action, void (MainWindow::*handler)()) {
+    connect(action, &QAction::triggered, this, [this, handler] { errors_.run([&] { (this->*handler)(); }); });
+}
+
+void MainWindow::placeOnScreen(const QSize& screen) {
+    resize(geometry_.width, geometry_.height);
+    const int x = geometry_.x != 0 ? geometry_.x : (screen.width() - width()) / 2;
+    const int y = geometry_.y != 0 ? geometry_.y : (screen.height() - height()) / 2;
+    move(x, y);
+}
+
+bool MainWindow::startScreenShown() const { return !startScreen_->isHidden(); }
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && pending_ && !pendingName_.isEmpty()) {
+        pending_ = false;
+        const QString name = std::exchange(pendingName_, QString());
+        // Opened once the activation is over, not inside it.
+        QMetaObject::invokeMethod(
+            this, [this, name] { errors_.run([&] { openSession(name); }); }, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::openFile(const QString& name) {
+    closeSession();
+    openSession(name);
+}
+
+void MainWindow::openSession(const QString& name) {
+    BusyScope busy(busy_);
+    const QString shownName = toQString(session_.copyToWorkingFile(toPath(name)));
+    if (!loadWithProgress(session_.workingFile(), session_.data(), calculation_, ui_, pump_)) {
+        ui_.warn(QT_TRANSLATE_NOOP("velmor", "Invalid file"));
+        return;
+    }
+    session_.setState(SessionState::Loaded);
+    updateMenus();
+    setWindowTitle(titleWith(shownName));
+    showLoadedData();
+}
+
+void MainWindow::closeSession() {
+    session_.close();
+    setWindowTitle(plainTitle());
+    startScreen_->show();
+    updateMenus();
+}
+
+// The loaded data replaces the start screen; the charts take its place once they exist.
+void MainWindow::showLoadedData() { startScreen_->hide(); }
+
+void MainWindow::updateMenus() {
+    const bool haveData = session_.state() != SessionState::Empty;
+    for (QAction* item : menu_.dataActions())
+        item->setEnabled(haveData);
+}
+
+void MainWindow::dropFiles(const QStringList& names) {
+    if (busy_ || names.isEmpty() || !names.constFirst().endsWith(QLatin1String(".mra"), Qt::CaseSensitive))
+        return;
+    errors_.run([&] { openFile(names.constFirst()); });
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    QStringList names;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            names << url.toLocalFile();
+    event->acceptProposedAction();
+    dropFiles(names);
+}
+
+void MainWindow::menuOpen() {
+    const QString name = dialogs_.chooseFileToOpen(defaultDirectory_);
+    if (!name.isEmpty())
+        openFile(name);
+}
+
+QString MainWindow::proposeSaveName() const {
+    const std::filesystem::path proposed = session_.proposedSaveName(toPath(lastSaveName_));
+    return toQString(proposed.has_parent_path() ? proposed : toPath(defaultDirectory_) / proposed);
+}
+
+bool MainWindow::saveWorkingFileAs(const QString& name) {
+    return errors_.run([&] {
+        session_.copyWorkingFileTo(toPath(name));
+        lastSaveName_ = name;
+    });
+}
+
+void MainWindow::menuSaveAs() {
+    const QString name = dialogs_.chooseSaveName(proposeSaveName());
+    if (name.isEmpty() || !saveWorkingFileAs(name))
+        return;
+    session_.setState(SessionState::Saved);
+    updateMenus();
+    setWindowTitle(titleWith(name));
+}
+
+void MainWindow::menuExit() {
+    if (ui_.showMessage({MessageKind::Confirmation, QT_TRANSLATE_NOOP("velmor", "Exit Velmor ?"),
+                         Button::Ok | Button::Cancel}) == Button::Ok)
+        close();
+}
+
+// Freshly loaded data that was never copied out: ask before it is left behind. A save that fails keeps the
+// program open, so nothing is lost without the user knowing.
+bool MainWindow::mayClose() {
+    if (session_.state() != SessionState::Loaded)
+        return true;
+    const Button answer =
+        ui_.showMessage({MessageKind::Information,
+                         QT_TRANSLATE_NOOP("velmor", "Current data have not been saved ! Save before exit ?"),
+                         Button::Yes | Button::No | static_cast<Buttons>(Button::Cancel)});
+    if (answer == Button::Cancel)
+        return false;
+    if (answer == Button::Yes) {
+        const QString name = dialogs_.chooseSaveName(proposeSaveName());
+        if (!name.isEmpty())
+            return saveWorkingFileAs(name);
+    }
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (busy_ || !mayClose()) {
+        event->ignore();
+        return;
+    }
+    writeGeometry();
+    event->accept();
+}
+
+void MainWindow::writeGeometry() {
+    errors_.run([&] { settings_.writeWindowGeometry({width(), height(), x(), y()}); });
+}
+
+void MainWindow::menuDefaultDirectory() {
+    DirectoryDialog dialog(this);
+    dialog.setDirectory(defaultDirectory_);
+    if (dialog.exec() != QDialog::Accepted || dialog.directory().isEmpty())
+        return;
+    defaultDirectory_ = dialog.directory();
+    QDir::setCurrent(defaultDirectory_);
+    settings_.writeDefaultDirectory(toPath(defaultDirectory_));
+}
+
+void MainWindow::menuWhat() {
+    AboutDialog about(this);
+    about.exec();
+}
+
+} // namespace velmor

@@ -1,0 +1,84 @@
+#pragma once
+// The main window: the menu, the title, the start screen, and the life of the loaded data (open, close,
+// save as, exit, file drop, the file named on the command line).
+
+#include "app/operations/calculation_window.hpp"
+#include "app/operations/event_pump.hpp"
+#include "app/shell/command_line.hpp"
+#include "app/shell/error_handler.hpp"
+#include "app/shell/file_dialogs.hpp"
+#include "app/shell/main_menu.hpp"
+#include "app/shell/measurement_session.hpp"
+#include "app/shell/program_directory.hpp"
+#include "files/settings.hpp"
+
+#include <QMainWindow>
+
+namespace velmor {
+
+class StartScreen;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Reads the settings file of the program directory. `ui` and `dialogs` must outlive the window.
+    MainWindow(ProgramFiles files, CommandLine commandLine, UserInterface& ui, FileDialogs& dialogs);
+    ~MainWindow() override;
+
+    // Sizes and places the window from the settings on a screen of that size; a position of 0 centres.
+    void placeOnScreen(const QSize& screen);
+
+    // "Open" after the file was chosen, and a drop: closes the current data and opens the file.
+    void openFile(const QString& name);
+    // Opens the first name if it ends in ".mra" (exactly); ignores the drop otherwise.
+    void dropFiles(const QStringList& names);
+
+    SessionState sessionState() const { return session_.state(); }
+    const MeasurementSession& session() const { return session_; }
+    const MainMenu& menu() const { return menu_; }
+    QString defaultDirectory() const { return defaultDirectory_; }
+    CalculationWindow& calculationWindow() { return calculation_; }
+    bool startScreenShown() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void openSession(const QString& name);
+    void closeSession();
+    void updateMenus();
+    void showLoadedData();
+    bool mayClose();
+    bool saveWorkingFileAs(const QString& name);
+    QString proposeSaveName() const;
+    void writeGeometry();
+
+    void menuOpen();
+    void menuSaveAs();
+    void menuExit();
+    void menuDefaultDirectory();
+    void menuWhat();
+    void connectMenu(QAction* action, void (MainWindow::*handler)());
+
+    ProgramFiles files_;
+    UserInterface& ui_;
+    FileDialogs& dialogs_;
+    ErrorHandler errors_;
+    SettingsFile settings_;
+    MeasurementSession session_;
+    EventPump pump_;
+    CalculationWindow calculation_;
+    MainMenu menu_;
+    StartScreen* startScreen_;
+    QString defaultDirectory_;
+    WindowGeometry geometry_;
+    QString lastSaveName_;
+    bool pending_;
+    QString pendingName_;
+    bool busy_ = false;
+};
+
+} // namespace velmor

@@ -1,0 +1,70 @@
+#include "app/shell/message_boxes.hpp"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace velmor {
+
+namespace {
+
+QMessageBox::Icon iconOf(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Confirmation:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString titleOf(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::Information:
+        return QCoreApplication::translate("velmor::MessageBoxes", "Information");
+    case MessageKind::Warning:
+        return QCoreApplication::translate("velmor::MessageBoxes", "Warning");
+    case MessageKind::Error:
+        return QCoreApplication::translate("velmor::MessageBoxes", "Error");
+    case MessageKind::Confirmation:
+        return QCoreApplication::translate("velmor::MessageBoxes", "Confirm");
+    }
+    return {};
+}
+
+} // namespace
+
+Button MessageBoxes::showMessage(const Message& message) {
+    struct Choice {
+        Button button;
+        QMessageBox::StandardButton standard;
+    };
+    static constexpr Choice kChoices[] = {{Button::Yes, QMessageBox::Yes},
+                                          {Button::No, QMessageBox::No},
+                                          {Button::Ok, QMessageBox::Ok},
+                                          {Button::Cancel, QMessageBox::Cancel}};
+    QMessageBox::StandardButtons buttons;
+    for (const Choice& choice : kChoices)
+        if (message.buttons & static_cast<unsigned>(choice.button))
+            buttons |= choice.standard;
+    if (!buttons)
+        buttons = QMessageBox::Ok;
+
+    const QString text = QCoreApplication::translate("velmor", message.text.c_str());
+    QMessageBox box(iconOf(message.kind), titleOf(message.kind), text, buttons, parent_);
+    const int answer = box.exec();
+    for (const Choice& choice : kChoices)
+        if (answer == choice.standard)
+            return choice.button;
+    // Closed by Escape or the window's close box: the softest answer offered.
+    if (message.buttons & static_cast<unsigned>(Button::Cancel))
+        return Button::Cancel;
+    if (message.buttons & static_cast<unsigned>(Button::No))
+        return Button::No;
+    return Button::Ok;
+}
+
+} // namespace velmor

@@ -1,0 +1,23 @@
+#pragma once
+// Messages to the user as modal message boxes. Texts arrive in English and are shown in the user-interface
+// language.
+
+#include "operations/user_interface.hpp"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace velmor {
+
+class MessageBoxes : public UserInterface {
+public:
+    explicit MessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    Button showMessage(const Message& message) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+} // namespace velmor
