@@ -1,0 +1,51 @@
+#include "base/errors.hpp"
+#include "base/numbers.hpp"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace velmor {
+namespace {
+
+TEST(Numbers, RoundsHalvesToEven) {
+    const std::pair<double, double> cases[] = {{12.5, 12}, {13.5, 14}, {0.5, 0},    {1.5, 2},     {-0.5, 0},
+                                               {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {7, 7}};
+    for (auto [value, expected] : cases)
+        EXPECT_EQ(roundHalfEven(value), expected) << value;
+}
+
+TEST(Numbers, ParsesWholeNumbersStrictly) {
+    EXPECT_EQ(tryParseInt("15"), 15);
+    EXPECT_EQ(tryParseInt("  -7"), -7);
+    EXPECT_EQ(tryParseInt("+2147483647"), 2147483647);
+    for (const char* bad : {"", " ", "1.0", "15 ", "1e3", "abc", "2147483648", "--1", "0x10"})
+        EXPECT_FALSE(tryParseInt(bad)) << '"' << bad << '"';
+}
+
+TEST(Numbers, ParsesRealsWithAPointWhateverTheLocale) {
+    std::setlocale(LC_ALL, "fr_FR.UTF-8"); // a comma locale, if the machine has it, must change nothing
+    EXPECT_EQ(tryParseReal("-0.2"), -0.2);
+    EXPECT_EQ(tryParseReal(" 1.5e-3 "), 1.5e-3);
+    EXPECT_EQ(tryParseReal("+4"), 4.0);
+    for (const char* bad : {"", "1,5", "1.5x", "nan", "inf", "."})
+        EXPECT_FALSE(tryParseReal(bad)) << '"' << bad << '"';
+    EXPECT_EQ(formatFixed(20.0007, 3), "20.001");
+    EXPECT_EQ(formatFixed(-0.01, 1), "0.0");
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(Numbers, ConversionErrorNamesTheTextAndWhereItWasFound) {
+    try {
+        parseInt("12a");
+        FAIL() << "no error";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error.offendingText(), "12a");
+        const ConversionError located = error.located("meas.mra", 37);
+        EXPECT_STREQ(located.what(), "meas.mra, line 37: \"12a\" is not a valid integer value");
+        EXPECT_EQ(located.line(), 37);
+    }
+}
+
+} // namespace
+} // namespace velmor
