@@ -4,6 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#if defined(__unix__)
+#include <unistd.h>
+#endif
 
 namespace velmor {
 
@@ -40,6 +43,11 @@ void OutputFile::commit() {
     flush();
     if (std::fflush(file_.get()) != 0)
         throw FileError(target_, "write", errno ? errno : EIO);
+#if defined(__unix__)
+    // The new content must be on disk before the rename makes it the file.
+    if (writing_ != target_ && ::fsync(fileno(file_.get())) != 0)
+        throw FileError(target_, "write", errno);
+#endif
     std::FILE* raw = file_.release();
     if (std::fclose(raw) != 0) {
         int error = errno ? errno : EIO;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <vector>
 
 namespace velmor {
 namespace {
@@ -45,6 +47,29 @@ TEST(Numbers, ConversionErrorNamesTheTextAndWhereItWasFound) {
         EXPECT_STREQ(located.what(), "meas.mra, line 37: \"12a\" is not a valid integer value");
         EXPECT_EQ(located.line(), 37);
     }
+}
+
+} // namespace
+} // namespace velmor
+
+namespace velmor {
+namespace {
+
+// The fixed-decimal fast path must give the same digits as the general conversion for every value.
+TEST(Numbers, FixedDecimalsAgreeWithTheGeneralConversion) {
+    std::vector<double> values = {0.0, -0.0, 0.25, 0.35, 1014.25, 1019.35, -0.04, -0.05, 0.5, 1.5, 2.5,
+                                  999.9999, 1e11, -123456.789, 20.0007, 49.8};
+    for (int k = 0; k < 20000; ++k)
+        values.push_back((k - 10000) * 0.0125 + k * 1e-7);
+    for (double value : values)
+        for (int decimals = 0; decimals <= 3; ++decimals) {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+            std::string expected = buffer;
+            if (expected.starts_with('-') && expected.find_first_not_of("-0.") == std::string::npos)
+                expected.erase(0, 1);
+            ASSERT_EQ(formatFixed(value, decimals), expected) << value << " with " << decimals;
+        }
 }
 
 } // namespace
