@@ -23,7 +23,6 @@ OutputFile::OutputFile(const std::filesystem::path& file, Replace mode)
       file_(std::fopen(writing_.c_str(), "wb"), &std::fclose) {
     if (!file_)
         throw FileError(target_, "create", errno);
-    buffer_.reserve(kFlushSize + 4096);
 }
 
 OutputFile::~OutputFile() {
