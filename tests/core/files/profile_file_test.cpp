@@ -92,3 +92,19 @@ TEST(Settings, DefaultsForMissingOrMalformedValues) {
 
 } // namespace
 } // namespace velmor
+
+namespace velmor {
+namespace {
+
+TEST(ProgramDirectory, ConfiguredDirectoryBecomesCurrentElseTheCurrentOneIsUsed) {
+    test::TempDir dir;
+    const auto before = std::filesystem::current_path();
+    EXPECT_EQ(resolveProgramDirectory(dir / "missing"), before);
+    EXPECT_EQ(resolveProgramDirectory(""), before);
+    EXPECT_EQ(resolveProgramDirectory(dir.path()), dir.path());
+    EXPECT_EQ(std::filesystem::current_path(), dir.path());
+    std::filesystem::current_path(before);
+}
+
+} // namespace
+} // namespace velmor
