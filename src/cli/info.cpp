@@ -60,6 +60,14 @@ std::vector<QuantityStatistics> statistics(const MeasurementData& data) {
     return rows;
 }
 
+// Left-aligned in a column of the given width, counting characters rather than UTF-8 bytes.
+std::string padded(const std::string& text, std::size_t width) {
+    std::size_t characters = 0;
+    for (char c : text)
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return text + std::string(width > characters ? width - characters : 1, ' ');
+}
+
 std::string dateText(const MeasurementData& data, DateTime time) {
     return data.measurementCount > 0 ? formatDateTime(time, kDateTimeSecondsPattern) : std::string("-");
 }
@@ -80,7 +88,7 @@ void printText(const std::string& file, const MeasurementData& data, const std::
     std::cout << "\n" << std::left << std::setw(24) << "Quantity" << std::setw(8) << "Sensor" << std::right
               << std::setw(12) << "Minimum" << std::setw(12) << "Mean" << std::setw(12) << "Maximum" << "\n";
     for (const auto& row : rows)
-        std::cout << std::left << std::setw(24) << labels.quantityNames[row.quantity - 1] << std::setw(8)
+        std::cout << padded(labels.quantityNames[row.quantity - 1], 24) << std::left << std::setw(8)
                   << (row.sensor == 0 ? std::string("probe") : std::to_string(row.sensor)) << std::right
                   << std::setw(12) << formatFixed(row.minimum, 2) << std::setw(12) << formatFixed(row.mean, 2)
                   << std::setw(12) << formatFixed(row.maximum, 2) << "\n";

@@ -14,12 +14,20 @@ constexpr sys_days kEpoch = sys_days(year{1899} / December / 30);
 constexpr double kMillisecondsPerDay = 86'400'000.0;
 
 void appendPadded(std::string& out, long value, int width) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    if (value < 0)
+    if (value < 0) {
         out += '-';
-    for (int i = static_cast<int>(digits.size()); i < width; ++i)
+        value = -value;
+    }
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int i = count; i < width; ++i)
         out += '0';
-    out += digits;
+    while (count > 0)
+        out += digits[--count];
 }
 } // namespace
 

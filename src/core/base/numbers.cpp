@@ -3,6 +3,7 @@
 #include "base/errors.hpp"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -93,6 +94,38 @@ std::string formatInt(std::int64_t value) {
 }
 
 std::string formatFixed(double value, int decimals) {
+    // Fast path, same digits as the general one: with a 64-bit mantissa, value x 10^decimals (decimals up to 3)
+    // is exact, so rounding it half to even is the correct rounding of the exact binary value.
+    if constexpr (std::numeric_limits<long double>::digits >= 64) {
+        if (decimals >= 0 && decimals <= 3 && std::fabs(value) < 1e12) {
+            static constexpr long double kScale[] = {1.0L, 10.0L, 100.0L, 1000.0L};
+            const long double scaled = static_cast<long double>(value) * kScale[decimals];
+            long double whole = std::floor(scaled);
+            const long double rest = scaled - whole;
+            if (rest > 0.5L || (rest == 0.5L && std::fmod(whole, 2.0L) != 0))
+                whole += 1;
+            auto units = static_cast<long long>(whole);
+            const bool negative = units < 0;
+            if (negative)
+                units = -units;
+            char digits[32];
+            char* end = std::to_chars(digits, digits + sizeof digits, units).ptr;
+            std::string text;
+            if (negative)
+                text += '-';
+            const auto count = static_cast<int>(end - digits);
+            if (count <= decimals)
+                text.append("0");
+            else
+                text.append(digits, static_cast<std::size_t>(count - decimals));
+            if (decimals > 0) {
+                text += '.';
+                text.append(static_cast<std::size_t>(std::max(0, decimals - count)), '0');
+                text.append(end - std::min(count, decimals), end);
+            }
+            return text == "-0" || (negative && units == 0) ? text.substr(1) : text;
+        }
+    }
     char buffer[400];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (result.ec != std::errc())

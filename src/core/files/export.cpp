@@ -117,13 +117,14 @@ bool exportRecords(LineReader& reader, OutputFile& out, MeasurementData& data, i
                     coefficients = atCurrentLine(reader, [&] { return SensorCoefficients::fromHeader(data.header); });
                 sensorValues_ = sensorValues(bytes, dating.periodMinutes(), *coefficients);
             }
-            if (!skip) {
-                composeRecordLine(line, master, time, sensorValues_);
-                composed = true;
-            }
+            composed = composed || !skip;
         }
-        if (!skip && composed)
+        // The line shows the master values and the last sensor's: composing it once, after the record's
+        // last block, gives the same text as composing it after every block.
+        if (!skip && composed) {
+            composeRecordLine(line, master, time, sensorValues_);
             out.write(line);
+        }
         reader.readLine(); // the empty line that ends the record
         if (progress && reader.size() > 0) {
             const int percent = static_cast<int>(reader.position() * 100 / reader.size());

@@ -2,6 +2,7 @@
 
 #include "base/errors.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -18,7 +19,7 @@ std::string_view withoutCr(std::string_view line) {
 } // namespace
 
 LineReader::LineReader(const std::filesystem::path& file)
-    : path_(file), file_(std::fopen(file.c_str(), "rb"), &std::fclose), buffer_(kBufferSize) {
+    : path_(file), file_(std::fopen(file.c_str(), "rb"), &std::fclose) {
     if (!file_)
         throw FileError(file, "open", errno);
     std::error_code ignored;
@@ -26,6 +27,8 @@ LineReader::LineReader(const std::filesystem::path& file)
         throw FileError(file, "read", EISDIR);
     auto size = std::filesystem::file_size(file, ignored);
     size_ = ignored ? 0 : size;
+    // A small file needs no large buffer; a large one is read a mebibyte at a time.
+    buffer_.resize(static_cast<std::size_t>(std::clamp<std::uint64_t>(size_ + 1, 4096, kBufferSize)));
 }
 
 bool LineReader::fill() {

@@ -4,6 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#if defined(__unix__)
+#include <unistd.h>
+#endif
 
 namespace velmor {
 
@@ -20,7 +23,6 @@ OutputFile::OutputFile(const std::filesystem::path& file, Replace mode)
       file_(std::fopen(writing_.c_str(), "wb"), &std::fclose) {
     if (!file_)
         throw FileError(target_, "create", errno);
-    buffer_.reserve(kFlushSize + 4096);
 }
 
 OutputFile::~OutputFile() {
@@ -40,6 +42,11 @@ void OutputFile::commit() {
     flush();
     if (std::fflush(file_.get()) != 0)
         throw FileError(target_, "write", errno ? errno : EIO);
+#if defined(__unix__)
+    // The new content must be on disk before the rename makes it the file.
+    if (writing_ != target_ && ::fsync(fileno(file_.get())) != 0)
+        throw FileError(target_, "write", errno);
+#endif
     std::FILE* raw = file_.release();
     if (std::fclose(raw) != 0) {
         int error = errno ? errno : EIO;

@@ -5,8 +5,8 @@
 #include "files/output_file.hpp"
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 
 namespace velmor {
 
@@ -73,15 +73,19 @@ ProfileFile ProfileFile::parse(std::string_view bytes) {
 }
 
 ProfileFile ProfileFile::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::error_code error;
-        if (!std::filesystem::exists(file, error))
-            return {};
-        throw FileError(file, "open", errno ? errno : EACCES);
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+        return {};
+    if (std::filesystem::is_directory(file, error))
+        throw FileError(file, "read", EISDIR);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!in)
+        throw FileError(file, "open", errno);
+    std::string bytes;
+    char buffer[65536];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;)
+        bytes.append(buffer, got);
+    if (std::ferror(in.get()))
         throw FileError(file, "read", errno ? errno : EIO);
     return parse(bytes);
 }

@@ -9,19 +9,39 @@
 
 namespace velmor {
 
+namespace {
+// The careful reading of one field, which also says what is wrong with it.
+int parseByteField(std::string_view text) {
+    const auto value = tryParseInt(text);
+    if (!value)
+        throw ConversionError(std::string(text), "is not a valid integer value");
+    if (*value < 0 || *value > 255)
+        throw ConversionError(std::string(text), "is not a byte value (0 to 255)");
+    return *value;
+}
+} // namespace
+
 RecordBytes parseRecordLine(std::string_view line) {
     RecordBytes bytes{};
-    std::string_view rest = FieldAfter(line, '\t');
+    // The values follow the line's first TAB, each ended by a TAB or the end of the line.
+    const std::size_t firstTab = line.find('\t');
+    const char* p = firstTab == std::string_view::npos ? line.data() + line.size() : line.data() + firstTab + 1;
+    const char* const end = line.data() + line.size();
     for (int& byte : bytes) {
-        const std::size_t tab = rest.find('\t');
-        const std::string_view text = rest.substr(0, tab);
-        rest = tab == std::string_view::npos ? std::string_view{} : rest.substr(tab + 1);
-        const auto value = tryParseInt(text);
-        if (!value)
-            throw ConversionError(std::string(text), "is not a valid integer value");
-        if (*value < 0 || *value > 255)
-            throw ConversionError(std::string(text), "is not a byte value (0 to 255)");
-        byte = *value;
+        const char* start = p;
+        int value = 0;
+        while (p < end && *p >= '0' && *p <= '9' && p - start < 3)
+            value = value * 10 + (*p++ - '0');
+        const bool plain = p > start && value <= 255 && (p == end || *p == '\t');
+        if (!plain) {
+            // Anything else (blanks, a sign, a long or non-numeric text) takes the careful way.
+            while (p < end && *p != '\t')
+                ++p;
+            value = parseByteField(std::string_view(start, static_cast<std::size_t>(p - start)));
+        }
+        byte = value;
+        if (p < end)
+            ++p; // the TAB
     }
     return bytes;
 }

@@ -1,0 +1,16 @@
+// The measurement file loader on arbitrary bytes: it may refuse the file, never crash or hang.
+#include "base/errors.hpp"
+#include "files/measurement_loader.hpp"
+#include "fuzz_input_file.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto file = velmor::fuzz::inputFile(data, size, "load.mra");
+    velmor::MeasurementData measurements;
+    try {
+        velmor::LoadMeasurementFile(file, measurements, {.now = [] { return 0.0; }});
+    } catch (const velmor::Error&) {
+    }
+    if (measurements.series.length() < static_cast<std::size_t>(measurements.measurementCount))
+        __builtin_trap();
+    return 0;
+}
