@@ -32,6 +32,9 @@ int runVelmor(int argc, char** argv) {
     }
     window.placeOnScreen(screen);
     window.show();
+    // The command-line file opens when the window first becomes active: ask for that at once rather than
+    // wait for the user to click it (some desktops do not activate a newly started program).
+    window.activateWindow();
     return QApplication::exec();
 }
 

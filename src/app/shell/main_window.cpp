@@ -3,6 +3,7 @@
 #include "app/operations/load_with_progress.hpp"
 #include "app/shell/about_dialog.hpp"
 #include "app/shell/directory_dialog.hpp"
+#include "app/shell/loaded_data_summary.hpp"
 #include "app/shell/paths.hpp"
 #include "app/shell/start_screen.hpp"
 #include "app/shell/version.hpp"
@@ -14,6 +15,7 @@
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStackedWidget>
 #include <QUrl>
 
 namespace velmor {
@@ -56,8 +58,12 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     defaultDirectory_ = toQString(settings_.defaultDirectory());
     geometry_ = settings_.windowGeometry();
 
-    startScreen_ = new StartScreen(this);
-    setCentralWidget(startScreen_);
+    centre_ = new QStackedWidget(this);
+    startScreen_ = new StartScreen(centre_);
+    summary_ = new LoadedDataSummary(centre_);
+    centre_->addWidget(startScreen_);
+    centre_->addWidget(summary_);
+    setCentralWidget(centre_);
 
     connectMenu(menu_.open, &MainWindow::menuOpen);
     connectMenu(menu_.close, &MainWindow::closeSession);
@@ -80,7 +86,7 @@ void MainWindow::placeOnScreen(const QSize& screen) {
     move(x, y);
 }
 
-bool MainWindow::startScreenShown() const { return !startScreen_->isHidden(); }
+bool MainWindow::startScreenShown() const { return centre_->currentWidget() == startScreen_; }
 
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && pending_ && !pendingName_.isEmpty()) {
@@ -114,12 +120,15 @@ void MainWindow::openSession(const QString& name) {
 void MainWindow::closeSession() {
     session_.close();
     setWindowTitle(plainTitle());
-    startScreen_->show();
+    centre_->setCurrentWidget(startScreen_);
     updateMenus();
 }
 
-// The loaded data replaces the start screen; the charts take its place once they exist.
-void MainWindow::showLoadedData() { startScreen_->hide(); }
+// The loaded data replaces the start screen; the charts take the summary's place once they exist.
+void MainWindow::showLoadedData() {
+    summary_->show(session_.data());
+    centre_->setCurrentWidget(summary_);
+}
 
 void MainWindow::updateMenus() {
     const bool haveData = session_.state() != SessionState::Empty;

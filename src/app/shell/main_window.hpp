@@ -14,8 +14,11 @@
 
 #include <QMainWindow>
 
+class QStackedWidget;
+
 namespace velmor {
 
+class LoadedDataSummary;
 class StartScreen;
 
 class MainWindow : public QMainWindow {
@@ -72,7 +75,9 @@ private:
     EventPump pump_;
     CalculationWindow calculation_;
     MainMenu menu_;
+    QStackedWidget* centre_;
     StartScreen* startScreen_;
+    LoadedDataSummary* summary_;
     QString defaultDirectory_;
     WindowGeometry geometry_;
     QString lastSaveName_;
