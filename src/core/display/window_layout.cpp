@@ -10,14 +10,15 @@ constexpr int kBottomMargin = 64;
 constexpr int kSideMargins = 24;
 } // namespace
 
-WindowLayout LayOutWindows(const std::array<bool, 4>& visible, const LayoutFrame& frame) {
+WindowLayout LayOutWindows(const std::array<bool, 5>& windowVisible, const LayoutFrame& frame) {
+    const bool* visible = windowVisible.data() + 1;
     WindowLayout layout;
     const int width = frame.width - kSideMargins;
     const int top = frame.headerTop + frame.headerHeight;
     int height = frame.height - top - kBottomMargin;
     if (visible[3])
         height -= frame.controlHeight;
-    const int shown = static_cast<int>(std::count(visible.begin(), visible.begin() + 3, true));
+    const int shown = static_cast<int>(std::count(visible, visible + 3, true));
     layout.outputEnabled = shown > 0;
     if (shown > 0)
         height = std::max(height / shown - 1, 0);

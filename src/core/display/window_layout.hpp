@@ -26,7 +26,7 @@ struct LayoutFrame {
     int controlHeight = 64; // Window4
 };
 
-// visible: WindowVisible elements 1 to 4 at indices 0 to 3.
-WindowLayout LayOutWindows(const std::array<bool, 4>& visible, const LayoutFrame& frame);
+// windowVisible: WindowVisible of the display state (elements 1 to 4).
+WindowLayout LayOutWindows(const std::array<bool, 5>& windowVisible, const LayoutFrame& frame);
 
 } // namespace velmor

@@ -9,7 +9,7 @@ namespace velmor {
 namespace {
 
 TEST(WindowLayout, AllWindowsAt580High) {
-    const auto layout = LayOutWindows({true, true, true, true}, LayoutFrame{800, 580});
+    const auto layout = LayOutWindows({false, true, true, true, true}, LayoutFrame{800, 580});
     for (int n = 0; n < 3; ++n) {
         EXPECT_TRUE(layout.windows[n].shown);
         EXPECT_EQ(layout.windows[n].height, 133);
@@ -24,14 +24,14 @@ TEST(WindowLayout, AllWindowsAt580High) {
 
 TEST(WindowLayout, ClosedWindowsLeaveTheirRoomToTheOthers) {
     struct Case {
-        std::array<bool, 4> visible;
+        std::array<bool, 5> visible;
         int height;
         std::array<int, 3> tops; // -1: hidden
     };
-    for (const Case c : {Case{{false, true, true, true}, 201, {-1, 48, 250}},
-                         Case{{true, false, true, true}, 201, {48, -1, 250}},
-                         Case{{false, false, true, true}, 403, {-1, -1, 48}},
-                         Case{{true, true, true, false}, 155, {48, 204, 360}}}) {
+    for (const Case c : {Case{{false, false, true, true, true}, 201, {-1, 48, 250}},
+                         Case{{false, true, false, true, true}, 201, {48, -1, 250}},
+                         Case{{false, false, false, true, true}, 403, {-1, -1, 48}},
+                         Case{{false, true, true, true, false}, 155, {48, 204, 360}}}) {
         const auto layout = LayOutWindows(c.visible, LayoutFrame{800, 580});
         for (int n = 0; n < 3; ++n) {
             EXPECT_EQ(layout.windows[n].shown, c.tops[n] >= 0);
@@ -44,7 +44,7 @@ TEST(WindowLayout, ClosedWindowsLeaveTheirRoomToTheOthers) {
 }
 
 TEST(WindowLayout, NoMeasurementWindowDisablesOutput) {
-    const auto layout = LayOutWindows({false, false, false, true}, LayoutFrame{1024, 768});
+    const auto layout = LayOutWindows({false, false, false, false, true}, LayoutFrame{1024, 768});
     EXPECT_FALSE(layout.outputEnabled);
     EXPECT_EQ(layout.windows[3].top, 768 - 64 - 64);
     EXPECT_EQ(layout.windows[3].width, 1000);
