@@ -35,10 +35,8 @@ std::vector<double> CumulateGroups(std::span<const double> values, int cumulatio
             counted[i] = peak ? (previous + next) / 2 : values[i];
         }
     }
-    if (size == 1) {
-        counted.resize(GroupCount(length, 1));
-        return counted;
-    }
+    if (size == 1)
+        return counted; // one measurement per group: the means are the values
     std::vector<double> means(GroupCount(length, cumulation));
     for (std::size_t g = 0; g < means.size(); ++g) {
         const std::size_t first = g * size;
@@ -113,7 +111,7 @@ PlottedSerie DrawSerie(std::span<const double> values, std::span<const DateTime>
         const DateTime time = times[group * size];
         return time >= settings.displayStart && time <= settings.displayEnd;
     };
-    // The first group's measurement always exists: (G - 1) x cumulation < L since G <= L / cumulation + 1/2.
+    // Every group's first measurement exists: (G - 1) x cumulation < L since G <= L / cumulation + 1/2.
     std::size_t first = 0;
     while (first < means.size() && !inRange(first))
         ++first;
