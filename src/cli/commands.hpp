@@ -17,6 +17,7 @@ using Arguments = std::span<const std::string>;
 
 int runInfo(Arguments args);
 int runExport(Arguments args);
+int runActivity(Arguments args);
 
 // "--name=value" or "--name value"; removes what it took from the arguments it is given.
 struct Options {

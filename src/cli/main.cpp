@@ -17,6 +17,10 @@ struct Command {
 const Command kCommands[] = {
     {"info", "info FILE.mra [--json]", velmor::cli::runInfo},
     {"export", "export FILE.mra OUT.xls", velmor::cli::runExport},
+    {"activity",
+     "activity FILE.mra --from \"dd/mm/yyyy hh:nn\" --to \"dd/mm/yyyy hh:nn\" [--cumul N] [--smooth N] "
+     "[--peak-filter] [--json]",
+     velmor::cli::runActivity},
 };
 
 int usage() {

@@ -1,0 +1,20 @@
+#include "access/password_check.hpp"
+
+#include "access/temporary_code.hpp"
+
+#include <cmath>
+
+namespace velmor {
+
+PasswordVerdict CheckPassword(std::string_view text, DateTime today) {
+    if (text == kMaintenancePassword)
+        return PasswordVerdict::Maintenance;
+    if (text == kAdministratorPassword)
+        return PasswordVerdict::Administrator;
+    const long expiry = decode_password(text);
+    if (expiry == 0 || std::floor(today) > static_cast<double>(expiry))
+        return PasswordVerdict::Wrong;
+    return PasswordVerdict::TemporaryCode;
+}
+
+} // namespace velmor

@@ -1,0 +1,34 @@
+#pragma once
+// The refill of the main window's charts once the display dialog's choices are applied: one measurement
+// series per shown measurement window and one stair series per strip, and the display state they leave.
+
+#include "display/display_fields.hpp"
+#include "display/display_state.hpp"
+#include "display/plot_points.hpp"
+#include "files/measurement_data.hpp"
+
+#include <array>
+
+namespace velmor {
+
+struct ChartRequest {
+    // Quantity (from QuantityIndex of the list text, 0 for none) and smoothing width of windows 1 to 3.
+    std::array<int, kMeasurementWindows> quantities{};
+    std::array<int, kMeasurementWindows> smoothing{1, 1, 1};
+    // Flag quantities of the three strips.
+    std::array<int, kStrips> stripQuantities{};
+    DisplayRange range;
+};
+
+struct ChartContents {
+    std::array<PlotPoints, kMeasurementWindows> windows;
+    std::array<PlotPoints, kStrips> strips;
+};
+
+// Reads WindowVisible, Cumulation and the peak filter from the state; sets the display range, its span, the
+// activity period, WindowQuantity of the shown windows and FirstShownGroup (left as it was when no group
+// lies in the range). Hidden windows and strips get no points. Every series reads sensor slot 0.
+ChartContents DisplayCharts(const MeasurementSeries& series, const ChartRequest& request,
+                            DisplayState& state);
+
+} // namespace velmor

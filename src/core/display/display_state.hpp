@@ -1,0 +1,34 @@
+#pragma once
+// What the chart windows share: which windows are shown, what they draw, the display range, the cumulation
+// and the activity period. One object, owned by the main window and handed to whoever reads or changes it.
+
+#include "base/datetime.hpp"
+
+#include <array>
+
+namespace velmor {
+
+inline constexpr int kMeasurementWindows = 3;
+inline constexpr int kControlWindow = 4; // element 4 of WindowVisible: the control-data window
+inline constexpr int kStrips = 3;
+// Factor of the peak filter: a value above this many times both neighbours is a peak.
+inline constexpr int kPeakFactor = 3;
+
+struct DisplayState {
+    // Elements 1 to 4 are used (index 0 stays unused so that the numbers read as the windows' own).
+    std::array<bool, 5> WindowVisible{false, true, true, true, true};
+    // Quantity drawn in measurement window 1 to 3; 0 when nothing was drawn there.
+    std::array<int, 4> WindowQuantity{};
+    DateTime DisplayStart = 0;
+    DateTime DisplayEnd = 0;
+    DateTime DisplaySpan = 0;
+    int Cumulation = 1;
+    int FirstShownGroup = 0;
+    bool PeakFilter = true;
+    int PeakFactor = kPeakFactor;
+    bool CursorEnabled = true;
+    DateTime ActivityStart = 0;
+    DateTime ActivityEnd = 0;
+};
+
+} // namespace velmor
