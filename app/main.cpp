@@ -1,3 +1,5 @@
 #include "app/shell/application.hpp"
 
-int main(int argc, char** argv) { return velmor::runVelmor(argc, argv); }
+int main(int argc, char** argv) {
+    return velmor::runVelmor(argc, argv);
+}

@@ -6,9 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 
 namespace {
@@ -17,12 +15,12 @@ using namespace velmor;
 
 // The user clicks OK at once (the large file draws the period warning).
 class AnsweringUserInterface : public UserInterface {
-public:
+  public:
     Button showMessage(const Message&) override { return Button::Ok; }
 };
 
 class NoFileDialogs : public FileDialogs {
-public:
+  public:
     QString chooseFileToOpen(const QString&) override { return {}; }
     QString chooseSaveName(const QString&) override { return {}; }
 };

@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QTest>
-
 #include <deque>
 #include <memory>
 #include <string>
@@ -19,7 +18,7 @@
 namespace velmor::test {
 
 class RecordingUserInterface : public UserInterface {
-public:
+  public:
     Button showMessage(const Message& message) override {
         messages.push_back(message);
         if (answers.empty())
@@ -40,7 +39,7 @@ public:
 };
 
 class ScriptedFileDialogs : public FileDialogs {
-public:
+  public:
     QString chooseFileToOpen(const QString& directory) override {
         openDirectories << directory;
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
@@ -54,11 +53,13 @@ public:
     QStringList openDirectories, saveProposals;
 };
 
-inline std::filesystem::path testData(const std::string& name) { return std::filesystem::path(VELMOR_TEST_DATA) / name; }
+inline std::filesystem::path testData(const std::string& name) {
+    return std::filesystem::path(VELMOR_TEST_DATA) / name;
+}
 
 // A program directory with its animation, and a main window on it.
 class ProgramFixture : public ::testing::Test {
-protected:
+  protected:
     ProgramFixture() { std::filesystem::copy_file(VELMOR_ANIMATION, directory / "runningdog.gif"); }
 
     MainWindow& makeWindow(const CommandLine& commandLine = {}) {

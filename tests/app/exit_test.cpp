@@ -14,8 +14,8 @@ TEST_F(Exit, TheQuestionIsAskedOnlyForDataNotCopiedOut) {
     struct Case {
         const char* name;
         SessionState state;
-        Button answer;       // to the save question, when asked
-        QString saveAnswer;  // "" cancels the save dialog
+        Button answer;      // to the save question, when asked
+        QString saveAnswer; // "" cancels the save dialog
         bool asked;
         bool closes;
         bool saved;

@@ -1,6 +1,5 @@
 // The app tests run on the offscreen platform unless told otherwise, so they need no display.
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {

@@ -1,7 +1,6 @@
 // The calculation and reading windows: texts, animation, Cancel, and the program blocked behind them.
-#include "app_support.hpp"
-
 #include "app/operations/reading_window.hpp"
+#include "app_support.hpp"
 
 #include <QApplication>
 #include <QLabel>

@@ -118,14 +118,16 @@ TEST_F(Session, DropsOpenOnlyTheFirstFileAndOnlyWithTheExactExtension) {
     for (const QString& name : {mra, capitals, text})
         fs::copy_file(testData("small.mra"), toPath(name));
     const Case cases[] = {
-        {{mra}, true}, {{capitals}, false}, {{text}, false}, {{text, mra}, false}, {{mra, text}, true}, {{}, false},
+        {{mra}, true},        {{capitals}, false}, {{text}, false},
+        {{text, mra}, false}, {{mra, text}, true}, {{}, false},
     };
     MainWindow& w = makeWindow();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names.join(QLatin1Char(' ')).toStdString());
         w.openFile(toQString(testData("small.mra")));
         w.dropFiles(c.names);
-        EXPECT_EQ(title(), c.opens ? kTitle + " - " + mra : kTitle + " - " + toQString(testData("small.mra")));
+        EXPECT_EQ(title(),
+                  c.opens ? kTitle + " - " + mra : kTitle + " - " + toQString(testData("small.mra")));
     }
     EXPECT_TRUE(ui.messages.empty());
 }

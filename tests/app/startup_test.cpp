@@ -1,6 +1,5 @@
 // Start-up: the command line, the file it names, the settings and the window's place on the screen.
 #include "app_support.hpp"
-
 #include "files/settings.hpp"
 
 namespace velmor::test {
@@ -78,9 +77,15 @@ TEST_F(Startup, SettingsDefaultsAndMalformedValues) {
          {112, 94},
          false},
         {"placed, even partly off the screen",
-         "[SETTINGS]\r\nWidth=900\r\nHeigth=600\r\nX=-30\r\nY=700\r\n", {900, 600}, {-30, 700}, true},
+         "[SETTINGS]\r\nWidth=900\r\nHeigth=600\r\nX=-30\r\nY=700\r\n",
+         {900, 600},
+         {-30, 700},
+         true},
         {"centred, never smaller than the minimum",
-         "[SETTINGS]\r\nWidth=300\r\nHeigth=200\r\nX=0\r\nY=0\r\n", {800, 580}, {112, 94}, true},
+         "[SETTINGS]\r\nWidth=300\r\nHeigth=200\r\nX=0\r\nY=0\r\n",
+         {800, 580},
+         {112, 94},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

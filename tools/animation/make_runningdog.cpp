@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -24,7 +23,7 @@ constexpr int kMinCodeSize = 4;  // 16 colours
 
 // Index 0 is transparent.
 const std::array<QRgb, 16> kPalette = {
-    qRgb(255, 255, 255), qRgb(92, 58, 33),   qRgb(150, 98, 56),  qRgb(196, 146, 98),
+    qRgb(255, 255, 255), qRgb(92, 58, 33),    qRgb(150, 98, 56),   qRgb(196, 146, 98),
     qRgb(20, 20, 20),    qRgb(160, 160, 160), qRgb(210, 210, 210), qRgb(200, 40, 40),
     qRgb(0, 0, 0),       qRgb(0, 0, 0),       qRgb(0, 0, 0),       qRgb(0, 0, 0),
     qRgb(0, 0, 0),       qRgb(0, 0, 0),       qRgb(0, 0, 0),       qRgb(0, 0, 0)};
@@ -78,8 +77,8 @@ QImage drawFrame(int frame) {
     p.setBrush(light);
     p.drawEllipse(QRectF(76, 11 + bob, 13, 8)); // snout
     p.setBrush(QColor(kPalette[4]));
-    p.drawEllipse(QRectF(86, 12 + bob, 4, 4));  // nose
-    p.drawEllipse(QRectF(74, 9 + bob, 3, 3));   // eye
+    p.drawEllipse(QRectF(86, 12 + bob, 4, 4)); // nose
+    p.drawEllipse(QRectF(74, 9 + bob, 3, 3));  // eye
     p.setBrush(dark);
     QPainterPath ear;
     ear.moveTo(68, 9 + bob);
@@ -121,7 +120,7 @@ std::vector<std::uint8_t> toIndexes(const QImage& image) {
 }
 
 class BitWriter {
-public:
+  public:
     void write(int code, int bits) {
         accumulator_ |= static_cast<std::uint32_t>(code) << count_;
         count_ += bits;
@@ -139,7 +138,7 @@ public:
     }
     std::vector<std::uint8_t> bytes;
 
-private:
+  private:
     std::uint32_t accumulator_ = 0;
     int count_ = 0;
 };
@@ -218,7 +217,8 @@ std::vector<std::uint8_t> encodeGif(const std::vector<std::vector<std::uint8_t>>
         for (std::size_t at = 0; at < data.size(); at += 255) {
             const std::size_t length = std::min<std::size_t>(255, data.size() - at);
             out.push_back(static_cast<std::uint8_t>(length));
-            out.insert(out.end(), data.begin() + static_cast<long>(at), data.begin() + static_cast<long>(at + length));
+            out.insert(out.end(), data.begin() + static_cast<long>(at),
+                       data.begin() + static_cast<long>(at + length));
         }
         out.push_back(0);
     }

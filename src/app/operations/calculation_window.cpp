@@ -5,17 +5,25 @@
 namespace velmor {
 
 namespace {
-QString text(const char* source) { return QCoreApplication::translate("velmor::CalculationWindow", source); }
+QString text(const char* source) {
+    return QCoreApplication::translate("velmor::CalculationWindow", source);
+}
 } // namespace
 
 CalculationWindow::CalculationWindow(std::filesystem::path animation, QWidget* mainWindow)
     : dialog_(text("Calculation..."), std::move(animation), mainWindow) {}
 
-void CalculationWindow::show() { dialog_.start(text("Calculating Data. Please Wait...")); }
-void CalculationWindow::close() { dialog_.finish(); }
+void CalculationWindow::show() {
+    dialog_.start(text("Calculating Data. Please Wait..."));
+}
+void CalculationWindow::close() {
+    dialog_.finish();
+}
 void CalculationWindow::setOperation(const std::string& operation) {
     dialog_.setOperation(QCoreApplication::translate("velmor", operation.c_str()));
 }
-void CalculationWindow::setProgress(int percent) { dialog_.setPercent(percent); }
+void CalculationWindow::setProgress(int percent) {
+    dialog_.setPercent(percent);
+}
 
 } // namespace velmor

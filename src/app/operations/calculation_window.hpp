@@ -7,7 +7,7 @@
 namespace velmor {
 
 class CalculationWindow final : public ProgressWindow {
-public:
+  public:
     CalculationWindow(std::filesystem::path animation, QWidget* mainWindow);
 
     void show() override;
@@ -17,7 +17,7 @@ public:
 
     ProgressDialog& dialog() { return dialog_; }
 
-private:
+  private:
     ProgressDialog dialog_;
 };
 

@@ -4,13 +4,12 @@
 // and processes events only once the interval has passed.
 
 #include <QElapsedTimer>
-
 #include <chrono>
 
 namespace velmor {
 
 class EventPump {
-public:
+  public:
     static constexpr std::chrono::milliseconds kInterval{20};
 
     EventPump() { sinceLast_.start(); }
@@ -19,7 +18,7 @@ public:
     // Processes pending events now.
     void pump();
 
-private:
+  private:
     QElapsedTimer sinceLast_;
 };
 

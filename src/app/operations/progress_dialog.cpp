@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace velmor {
@@ -41,6 +40,8 @@ ProgressDialog::ProgressDialog(const QString& caption, std::filesystem::path ani
     bar_ = new QProgressBar(this);
     bar_->setRange(0, 100);
     layout->addWidget(bar_);
+    footer_ = new QVBoxLayout;
+    layout->addLayout(footer_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -83,7 +84,9 @@ void ProgressDialog::startAnimation() {
     movie_->start();
 }
 
-void ProgressDialog::setOperation(const QString& text) { operation_->setText(text); }
+void ProgressDialog::setOperation(const QString& text) {
+    operation_->setText(text);
+}
 
 void ProgressDialog::setPercent(int percent) {
     const int clamped = std::clamp(percent, 0, 100);
@@ -91,8 +94,14 @@ void ProgressDialog::setPercent(int percent) {
         bar_->setValue(clamped);
 }
 
-QString ProgressDialog::operation() const { return operation_->text(); }
-int ProgressDialog::percent() const { return bar_->value(); }
-bool ProgressDialog::animationRunning() const { return movie_ && movie_->state() == QMovie::Running; }
+QString ProgressDialog::operation() const {
+    return operation_->text();
+}
+int ProgressDialog::percent() const {
+    return bar_->value();
+}
+bool ProgressDialog::animationRunning() const {
+    return movie_ && movie_->state() == QMovie::Running;
+}
 
 } // namespace velmor

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QString>
-
 #include <filesystem>
 
 class QLabel;
@@ -17,7 +16,7 @@ namespace velmor {
 
 class ProgressDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     ProgressDialog(const QString& caption, std::filesystem::path animation, QWidget* mainWindow);
 
     void start(const QString& operation);
@@ -29,13 +28,15 @@ public:
     int percent() const;
     bool animationRunning() const;
 
-protected:
+  protected:
     // Where a window puts its own controls, between the operation text and the bar.
     QVBoxLayout* extras() const { return extras_; }
+    // Below the bar: the window's buttons.
+    QVBoxLayout* footer() const { return footer_; }
     // Escape does not close a progress window; the operation decides when it ends.
     void reject() override {}
 
-private:
+  private:
     void startAnimation();
 
     std::filesystem::path animationFile_;
@@ -43,6 +44,7 @@ private:
     QMovie* movie_ = nullptr;
     QLabel* operation_;
     QVBoxLayout* extras_;
+    QVBoxLayout* footer_;
     QProgressBar* bar_;
 };
 

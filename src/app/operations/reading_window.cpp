@@ -47,7 +47,7 @@ ReadingDialog::ReadingDialog(std::filesystem::path animation, QWidget* mainWindo
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cancel_);
-    extras()->addLayout(buttons);
+    footer()->addLayout(buttons);
     connect(cancel_, &QPushButton::clicked, this, &ReadingDialog::cancel);
 }
 
@@ -55,8 +55,8 @@ void ReadingDialog::start() {
     abortRequested_ = false;
     cancel_->setEnabled(true);
     cancel_->unsetCursor();
-    for (QWidget* busy : {static_cast<QWidget*>(this), static_cast<QWidget*>(expected_),
-                          static_cast<QWidget*>(received_)})
+    for (QWidget* busy :
+         {static_cast<QWidget*>(this), static_cast<QWidget*>(expected_), static_cast<QWidget*>(received_)})
         busy->setCursor(Qt::WaitCursor);
     cancel_->setCursor(Qt::ArrowCursor);
     ProgressDialog::start(tr("Reading Probe... Please Wait !"));
@@ -76,12 +76,24 @@ void ReadingDialog::cancel() {
     abortRequested_ = true;
 }
 
-void ReadingDialog::setNextMaintenance(const QString& text) { nextMaintenance_->setText(text); }
-void ReadingDialog::setRecordsToRead(long count) { toRead_->setText(QString::number(count)); }
-void ReadingDialog::setRecordsRead(long count) { read_->setText(QString::number(count)); }
-QString ReadingDialog::recordsToRead() const { return toRead_->text(); }
-QString ReadingDialog::recordsRead() const { return read_->text(); }
-QString ReadingDialog::nextMaintenance() const { return nextMaintenance_->text(); }
+void ReadingDialog::setNextMaintenance(const QString& text) {
+    nextMaintenance_->setText(text);
+}
+void ReadingDialog::setRecordsToRead(long count) {
+    toRead_->setText(QString::number(count));
+}
+void ReadingDialog::setRecordsRead(long count) {
+    read_->setText(QString::number(count));
+}
+QString ReadingDialog::recordsToRead() const {
+    return toRead_->text();
+}
+QString ReadingDialog::recordsRead() const {
+    return read_->text();
+}
+QString ReadingDialog::nextMaintenance() const {
+    return nextMaintenance_->text();
+}
 
 void ReadingWindow::setOperation(const std::string& text) {
     dialog_.setOperation(QCoreApplication::translate("velmor", text.c_str()));

@@ -13,7 +13,7 @@ namespace velmor {
 
 class ReadingDialog : public ProgressDialog {
     Q_OBJECT
-public:
+  public:
     ReadingDialog(std::filesystem::path animation, QWidget* mainWindow);
 
     void start();
@@ -28,7 +28,7 @@ public:
     QString recordsRead() const;
     QString nextMaintenance() const;
 
-private:
+  private:
     void cancel();
 
     QLabel* maintenance_;
@@ -42,8 +42,9 @@ private:
 };
 
 class ReadingWindow final : public ProgressWindow {
-public:
-    ReadingWindow(std::filesystem::path animation, QWidget* mainWindow) : dialog_(std::move(animation), mainWindow) {}
+  public:
+    ReadingWindow(std::filesystem::path animation, QWidget* mainWindow)
+        : dialog_(std::move(animation), mainWindow) {}
 
     void show() override { dialog_.start(); }
     void close() override { dialog_.finish(); }
@@ -56,7 +57,7 @@ public:
 
     ReadingDialog& dialog() { return dialog_; }
 
-private:
+  private:
     ReadingDialog dialog_;
 };
 

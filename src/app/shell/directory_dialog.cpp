@@ -60,6 +60,8 @@ void DirectoryDialog::setDirectory(const QString& directory) {
     tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
-QString DirectoryDialog::directory() const { return model_->filePath(tree_->currentIndex()); }
+QString DirectoryDialog::directory() const {
+    return model_->filePath(tree_->currentIndex());
+}
 
 } // namespace velmor

@@ -6,7 +6,9 @@
 namespace velmor {
 
 namespace {
-QString measurementFilter() { return QCoreApplication::translate("velmor::FileDialogs", "Radon File (*.mra)"); }
+QString measurementFilter() {
+    return QCoreApplication::translate("velmor::FileDialogs", "Radon File (*.mra)");
+}
 } // namespace
 
 QString PlatformFileDialogs::chooseFileToOpen(const QString& directory) {

@@ -33,13 +33,15 @@ LoadedDataSummary::LoadedDataSummary(QWidget* parent) : QWidget(parent) {
 }
 
 void LoadedDataSummary::show(const MeasurementData& data) {
-    probe_->setText(tr("Probe %1").arg(QString::fromStdString(data.header.masterField(master::kProbeNumber))));
+    probe_->setText(
+        tr("Probe %1").arg(QString::fromStdString(data.header.masterField(master::kProbeNumber))));
     const auto& series = data.series;
     QStringList lines{tr("Sensors: %1").arg(data.sensorCount), tr("Records: %1").arg(series.length())};
     if (series.length() > 0)
-        lines << tr("From %1 to %2")
-                     .arg(QString::fromStdString(formatDateTime(series.FirstMeasurementTime, kDateTimePattern)),
-                          QString::fromStdString(formatDateTime(series.LastMeasurementTime, kDateTimePattern)));
+        lines
+            << tr("From %1 to %2")
+                   .arg(QString::fromStdString(formatDateTime(series.FirstMeasurementTime, kDateTimePattern)),
+                        QString::fromStdString(formatDateTime(series.LastMeasurementTime, kDateTimePattern)));
     details_->setText(lines.join(QLatin1Char('\n')));
     QWidget::show();
 }

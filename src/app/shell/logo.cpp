@@ -2,12 +2,13 @@
 
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 
 namespace velmor {
 
-Logo::Logo(QWidget* parent) : QWidget(parent) { setMinimumSize(120, 120); }
+Logo::Logo(QWidget* parent) : QWidget(parent) {
+    setMinimumSize(120, 120);
+}
 
 void Logo::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -8,7 +8,9 @@
 namespace velmor {
 
 namespace {
-QString text(const char* source) { return QCoreApplication::translate("velmor::MainMenu", source); }
+QString text(const char* source) {
+    return QCoreApplication::translate("velmor::MainMenu", source);
+}
 } // namespace
 
 MainMenu buildMainMenu(QMenuBar& bar) {

@@ -24,21 +24,24 @@ namespace {
 
 // Marks the window busy for a scope: it then refuses to close and to take drops.
 class BusyScope {
-public:
+  public:
     explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
     ~BusyScope() { busy_ = false; }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
-private:
+  private:
     bool& busy_;
 };
 
 QString plainTitle() {
-    return QCoreApplication::translate("velmor::MainWindow", "VELMOR Version %1").arg(QLatin1String(kVersionText));
+    return QCoreApplication::translate("velmor::MainWindow", "VELMOR Version %1")
+        .arg(QLatin1String(kVersionText));
 }
 
-QString titleWith(const QString& name) { return plainTitle() + QStringLiteral(" - ") + name; }
+QString titleWith(const QString& name) {
+    return plainTitle() + QStringLiteral(" - ") + name;
+}
 
 } // namespace
 
@@ -86,7 +89,9 @@ void MainWindow::placeOnScreen(const QSize& screen) {
     move(x, y);
 }
 
-bool MainWindow::startScreenShown() const { return centre_->currentWidget() == startScreen_; }
+bool MainWindow::startScreenShown() const {
+    return centre_->currentWidget() == startScreen_;
+}
 
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && pending_ && !pendingName_.isEmpty()) {

@@ -23,7 +23,7 @@ class StartScreen;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // Reads the settings file of the program directory. `ui` and `dialogs` must outlive the window.
     MainWindow(ProgramFiles files, CommandLine commandLine, UserInterface& ui, FileDialogs& dialogs);
     ~MainWindow() override;
@@ -43,13 +43,13 @@ public:
     CalculationWindow& calculationWindow() { return calculation_; }
     bool startScreenShown() const;
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     void openSession(const QString& name);
     void closeSession();
     void updateMenus();

@@ -3,12 +3,15 @@
 
 #include <QFile>
 #include <QString>
-
 #include <filesystem>
 
 namespace velmor {
 
-inline std::filesystem::path toPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
-inline QString toQString(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
+inline std::filesystem::path toPath(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}
+inline QString toQString(const std::filesystem::path& path) {
+    return QFile::decodeName(path.c_str());
+}
 
 } // namespace velmor

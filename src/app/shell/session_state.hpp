@@ -1,5 +1,6 @@
 #pragma once
-// Whether data is loaded and whether it has been copied out: drives the data menu items and the exit question.
+// Whether data is loaded and whether it has been copied out: drives the data menu items and the exit
+// question.
 
 namespace velmor {
 
