@@ -1,11 +1,15 @@
 // Opening the 65,535-record, 4-sensor file from the main window: close the current data, copy the file onto
 // the working file, load it with the calculation window showing, and process the events that are then
-// waiting, so the window answers the user again. Target: under 0.5 s.
+// waiting, so the window answers the user again. Target: under 0.5 s. The longest time the window went
+// without processing events during the load is reported too (target: well under 100 ms, so that it repaints
+// and "Cancel" answers).
 #include "app/shell/main_window.hpp"
 #include "app/shell/paths.hpp"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
@@ -37,14 +41,27 @@ void BM_OpenLargeFileToResponsiveWindow(benchmark::State& state) {
         window.placeOnScreen({1024, 768});
         window.show();
         QCoreApplication::processEvents();
+
+        // A timer that fires whenever events are processed: the gaps between its shots are the time the
+        // window could not answer.
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
+        QTimer tick;
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout,
+                         [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
         for (auto _ : state) {
+            sinceTick.start();
+            tick.start();
             window.openFile(toQString(VELMOR_LARGE_SAMPLE));
             QCoreApplication::processEvents();
+            tick.stop();
             if (window.sessionState() != SessionState::Loaded) {
                 state.SkipWithError("the file did not load");
                 break;
             }
         }
+        state.counters["longest_gap_ms"] = static_cast<double>(longestGap);
         state.counters["records"] = static_cast<double>(window.session().data().series.length());
     }
     std::filesystem::remove_all(directory);
