@@ -1,13 +1,13 @@
 #include "app/operations/load_with_progress.hpp"
 
-#include "app/operations/event_pump.hpp"
+#include "app/operations/qt_event_pump.hpp"
 #include "app/operations/shown_window.hpp"
 #include "files/measurement_loader.hpp"
 
 namespace velmor {
 
 bool loadWithProgress(const std::filesystem::path& file, MeasurementData& data, ProgressWindow& window,
-                      UserInterface& ui, EventPump& pump) {
+                      UserInterface& ui, QtEventPump& pump) {
     ShownWindow shown(window);
     pump.pump(); // the window appears before the work starts
     int shownPercent = 0;

@@ -9,11 +9,11 @@
 
 namespace velmor {
 
-class EventPump;
+class QtEventPump;
 
 // True if the file was loaded; false if it is not a measurement file. Errors of the load propagate, with the
 // window closed.
 bool loadWithProgress(const std::filesystem::path& file, MeasurementData& data, ProgressWindow& window,
-                      UserInterface& ui, EventPump& pump);
+                      UserInterface& ui, QtEventPump& pump);
 
 } // namespace velmor

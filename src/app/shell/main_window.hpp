@@ -3,7 +3,7 @@
 // save as, exit, file drop, the file named on the command line).
 
 #include "app/operations/calculation_window.hpp"
-#include "app/operations/event_pump.hpp"
+#include "app/operations/qt_event_pump.hpp"
 #include "app/shell/command_line.hpp"
 #include "app/shell/error_handler.hpp"
 #include "app/shell/file_dialogs.hpp"
@@ -72,7 +72,7 @@ class MainWindow : public QMainWindow {
     ErrorHandler errors_;
     SettingsFile settings_;
     MeasurementSession session_;
-    EventPump pump_;
+    QtEventPump pump_;
     CalculationWindow calculation_;
     MainMenu menu_;
     QStackedWidget* centre_;

@@ -8,11 +8,11 @@
 
 namespace velmor {
 
-class EventPump {
+class QtEventPump {
   public:
     static constexpr std::chrono::milliseconds kInterval{20};
 
-    EventPump() { sinceLast_.start(); }
+    QtEventPump() { sinceLast_.start(); }
     // Processes pending events if the interval has passed since the last time.
     void poll();
     // Processes pending events now.

@@ -1,15 +1,15 @@
-#include "app/operations/event_pump.hpp"
+#include "app/operations/qt_event_pump.hpp"
 
 #include <QCoreApplication>
 
 namespace velmor {
 
-void EventPump::poll() {
+void QtEventPump::poll() {
     if (sinceLast_.elapsed() >= kInterval.count())
         pump();
 }
 
-void EventPump::pump() {
+void QtEventPump::pump() {
     QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(kInterval.count()));
     sinceLast_.restart();
 }
