@@ -105,10 +105,14 @@ UsbStatus LibusbTransport::startReading(std::uint8_t endpoint, std::size_t buffe
 }
 
 void LibusbTransport::Impl::stop(EndpointStream& stream) {
-    std::unique_lock lock(mutex);
-    stream.stopping = true;
+    {
+        std::lock_guard lock(mutex);
+        stream.stopping = true;
+    }
+    // Outside the lock: the event thread may be waiting for it inside libusb.
     for (libusb_transfer* transfer : stream.transfers)
-        libusb_cancel_transfer(transfer); // not in flight: nothing happens
+        libusb_cancel_transfer(transfer); // one no longer in flight: nothing happens
+    std::unique_lock lock(mutex);
     const bool back = drained.wait_for(lock, kDrainTimeOut, [&] { return stream.inFlight == 0; });
     for (libusb_transfer* transfer : stream.transfers)
         back ? libusb_free_transfer(transfer) : abandoned.push_back(transfer);
