@@ -18,6 +18,8 @@ using Arguments = std::span<const std::string>;
 int runInfo(Arguments args);
 int runExport(Arguments args);
 int runActivity(Arguments args);
+int runRead(Arguments args);
+int runProbeInfo(Arguments args);
 
 // "--name=value" or "--name value"; removes what it took from the arguments it is given.
 struct Options {

@@ -1,0 +1,64 @@
+#pragma once
+// What the probe commands share: the transport (the probe on USB, or the simulated probe with
+// --simulate[=STATE_FILE]), the messages on the terminal and the reading window as a progress bar.
+
+#include "cli/commands.hpp"
+#include "link/clock.hpp"
+#include "link/probe_link.hpp"
+#include "link/transport.hpp"
+#include "operations/user_interface.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace velmor::cli {
+
+// Messages as the program shows them, one per line on the error stream.
+class TerminalUi final : public UserInterface {
+public:
+    Button showMessage(const Message& message) override;
+};
+
+// The reading window as a bar on the error stream; Ctrl-C is its Cancel.
+class TerminalProgress final : public ProgressWindow {
+public:
+    TerminalProgress();
+    ~TerminalProgress() override;
+    void show() override;
+    void close() override;
+    void setOperation(const std::string& text) override;
+    void setProgress(int percent) override;
+    void setRecordsToRead(long count) override;
+    void setRecordsRead(long count) override;
+    void setNextMaintenance(const std::string& text) override;
+    bool abortRequested() const override;
+
+private:
+    void draw(bool force);
+    bool visible_ = false;
+    std::string operation_;
+    long toRead_ = 0, read_ = 0;
+    int percent_ = -1;
+    int lastDrawn_ = -1;
+};
+
+struct ProbeSession {
+    SystemClock clock;
+    NoEventPump pump;
+    TerminalUi ui;
+    std::unique_ptr<Transport> transport;
+    std::filesystem::path workDirectory; // the link's "read.tmp" and "meas.tmp", removed at the end
+    std::unique_ptr<ProbeLink> link;
+    ~ProbeSession();
+};
+
+// Takes --simulate[=STATE_FILE], --fault=NAME[,NAME...] and --device=VID:PID from the options. Nothing, after
+// a message, when they are wrong.
+std::unique_ptr<ProbeSession> openProbeSession(Options& options);
+
+// Where the simulated probe lives when no state file is named.
+std::filesystem::path defaultSimulatedProbeFile();
+
+} // namespace velmor::cli

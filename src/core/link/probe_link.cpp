@@ -1,0 +1,251 @@
+#include "link/probe_link.hpp"
+
+#include "base/cp1252.hpp"
+#include "base/errors.hpp"
+#include "base/numbers.hpp"
+#include "link/header_slots.hpp"
+#include "link/link_error.hpp"
+#include "link/probe_protocol.hpp"
+#include "link/probe_stream.hpp"
+#include "operations/user_interface.hpp"
+
+#include <algorithm>
+
+namespace velmor {
+
+namespace {
+std::uint8_t byteOf(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
+
+std::uint32_t bigEndian(const std::vector<std::uint8_t>& bytes) {
+    std::uint32_t value = 0;
+    for (std::uint8_t byte : bytes)
+        value = value * 256 + byte;
+    return value;
+}
+} // namespace
+
+ProbeLink::ProbeLink(Transport& transport, Clock& clock, EventPump& pump, UserInterface& ui,
+                     std::filesystem::path programDirectory)
+    : transport_(transport), clock_(clock), pump_(pump), ui_(ui), programDirectory_(std::move(programDirectory)) {
+    transport_.setCompletionHandler([this](std::uint8_t endpoint) { onReadComplete(endpoint); });
+}
+
+ProbeLink::~ProbeLink() {
+    transport_.setCompletionHandler({});
+    transport_.release();
+}
+
+// ---- Device access ----
+
+bool ProbeLink::USB_Enumerate() {
+    if (transport_.enumerateDevices() > 0)
+        return true;
+    ui_.warn(kPeripheralNotFoundText);
+    return false;
+}
+
+bool ProbeLink::USB_Init() {
+    status_ = transport_.openDevice(0);
+    if (status_ != usb_status::kSuccess && status_ != usb_status::kAlreadyOpen) {
+        ui_.warn(kCannotOpenDriverText);
+        if (const std::string advice = transport_.lastFailureAdvice(); !advice.empty())
+            ui_.inform(advice);
+        return false;
+    }
+    if (GetFriendlyName().find(probe::kMakerName) == std::string::npos)
+        return false;
+    // One handle carries both stream endpoints; their statuses tell nothing the streams will not.
+    transport_.bindEndpoint(kHeaderEndpoint);
+    transport_.bindEndpoint(kMemoryEndpoint);
+    return true;
+}
+
+void ProbeLink::USB_Free() { transport_.release(); }
+
+bool ProbeLink::USB_ProbeConnect() {
+    USB_Free();
+    return USB_Enumerate() && USB_Init() && USB_ProbeRequestID();
+}
+
+std::string ProbeLink::GetFriendlyName() {
+    std::vector<std::uint8_t> descriptor(probe::kNameDescriptorRoom);
+    status_ = transport_.getStringDescriptor(descriptor, probe::kNameDescriptorIndex, 0);
+    if (status_ != usb_status::kSuccess)
+        return {};
+    // Each UTF-16 unit gives the character of its low byte.
+    std::string latin;
+    for (std::size_t i = 2; i + 1 < descriptor.size(); i += 2)
+        latin += static_cast<char>(descriptor[i]);
+    return cp1252ToUtf8(latin);
+}
+
+// ---- Requests ----
+
+bool ProbeLink::requestIn(std::uint8_t request, std::vector<std::uint8_t>& buffer) {
+    status_ = transport_.vendorIn(request, buffer);
+    return status_ == usb_status::kSuccess;
+}
+
+void ProbeLink::requestOut(std::uint8_t request, std::span<const std::uint8_t> payload) {
+    status_ = transport_.vendorOut(request, payload);
+}
+
+bool ProbeLink::USB_ProbeRequestID() {
+    std::vector<std::uint8_t> answer(probe::kIdentity.size());
+    return requestIn(probe::kRequestId, answer) &&
+           std::string_view(reinterpret_cast<const char*>(answer.data()), answer.size()) == probe::kIdentity;
+}
+
+bool ProbeLink::USB_ProbeDisconnect() {
+    requestOut(probe::kDisconnect);
+    const bool done = status_ == usb_status::kSuccess;
+    USB_Free();
+    return done;
+}
+
+void ProbeLink::USB_ProbeStart() { requestOut(probe::kStart); }
+void ProbeLink::USB_ProbeStop() { requestOut(probe::kStop); }
+
+bool ProbeLink::USB_ProbeDeleteHeader() { return deleteAndWait(probe::kDeleteHeader, kDeleteHeaderTimeOut); }
+bool ProbeLink::USB_ProbeDeleteMemory() { return deleteAndWait(probe::kDeleteMemory, kDeleteMemoryTimeOut); }
+
+bool ProbeLink::deleteAndWait(std::uint8_t request, Milliseconds timeOut) {
+    requestOut(request);
+    // The erase is over when the probe answers its identity again.
+    const Milliseconds start = clock_.elapsed();
+    bool answered = USB_ProbeRequestID();
+    while (!answered && clock_.elapsed() - start < timeOut) {
+        waitPumping(kErasePollInterval);
+        answered = USB_ProbeRequestID();
+    }
+    return answered;
+}
+
+void ProbeLink::waitPumping(Milliseconds duration) {
+    // Small naps instead of one long sleep, so that the program stays responsive while it waits.
+    constexpr Milliseconds kNap{10};
+    const Milliseconds end = clock_.elapsed() + duration;
+    for (Milliseconds now = clock_.elapsed(); now < end; now = clock_.elapsed()) {
+        transport_.deliverCompletions();
+        pump_.processEvents();
+        clock_.sleepFor(std::min(kNap, end - now));
+    }
+}
+
+std::string ProbeLink::USB_ProbeReadVersion(std::string& picVersion) {
+    std::vector<std::uint8_t> answer(2);
+    if (!requestIn(probe::kReadVersion, answer))
+        return "unknown";
+    std::string text(answer.begin(), answer.end());
+    text.insert(std::min<std::size_t>(1, text.size()), ".");
+    picVersion = cp1252ToUtf8(text);
+    return picVersion;
+}
+
+void ProbeLink::USB_ProbeReadCounterCond(const std::string& picVersion, int& operatingHours) {
+    std::string digits = picVersion;
+    std::erase(digits, '.');
+    const auto version = picVersion.empty() ? std::nullopt : tryParseInt(digits);
+    operatingHours = version && *version > 28 ? USB_ProbeReadCounter() : 0;
+}
+
+int ProbeLink::USB_ProbeReadCounter() {
+    std::vector<std::uint8_t> answer(4);
+    return requestIn(probe::kReadCounter, answer) ? static_cast<int>(bigEndian(answer) / 60) : 0;
+}
+
+int ProbeLink::USB_ProbeReadNumMeas() {
+    std::vector<std::uint8_t> answer(2);
+    return requestIn(probe::kReadNumMeas, answer) ? static_cast<int>(bigEndian(answer)) : 0;
+}
+
+DateTime ProbeLink::USB_ProbeReadClock() {
+    auto bytesText = [](const std::vector<std::uint8_t>& b) {
+        return std::to_string(b[0]) + ", " + std::to_string(b[1]) + ", " + std::to_string(b[2]);
+    };
+    // A short answer counts as a failed request: its missing bytes would otherwise be whatever the buffer held.
+    DateTime time = 0;
+    std::vector<std::uint8_t> answer(3);
+    if (requestIn(probe::kReadTime, answer) && answer.size() == 3) {
+        const auto value = encodeDateTime(1899, 12, 30, answer[0], answer[1], answer[2]);
+        if (!value)
+            throw ConversionError(bytesText(answer), "is not a valid time of the probe's clock");
+        time = *value;
+    }
+    DateTime date = 0;
+    answer.assign(3, 0);
+    if (requestIn(probe::kReadDate, answer) && answer.size() == 3) {
+        const auto value = encodeDateTime(2000 + answer[2], answer[1], answer[0]);
+        if (!value)
+            throw ConversionError(bytesText(answer), "is not a valid date of the probe's clock");
+        date = *value;
+    }
+    return date + time;
+}
+
+void ProbeLink::USB_ProbeWriteClock(DateTime time) {
+    const CivilDateTime civil = decodeDateTime(time);
+    const std::array<std::uint8_t, 3> clock{byteOf(civil.hour), byteOf(civil.minute), byteOf(civil.second)};
+    requestOut(probe::kWriteTime, clock);
+    // Years before 2000 send the low byte of the full year.
+    const int year = civil.year >= 2000 ? civil.year - 2000 : civil.year;
+    const std::array<std::uint8_t, 3> date{byteOf(civil.day), byteOf(civil.month), byteOf(year)};
+    requestOut(probe::kWriteDate, date);
+}
+
+void ProbeLink::USB_ProbeWriteHeader(const HeaderValues& header, const Labels& labels,
+                                     const std::function<void(int)>& progress) {
+    const int sensors = header.SensorCount();
+    if (sensors < 0 || sensors > kMaxHeaderSensors)
+        throw LinkError("The header announces " + std::to_string(sensors) +
+                        " sensors; a probe header holds 0 to 15.");
+    auto sendPacket = [&](int block, int field, int chunk, std::string_view text) {
+        std::array<std::uint8_t, probe::kParameterPacketSize> packet{};
+        packet[0] = byteOf(block);
+        packet[1] = byteOf(field);
+        packet[2] = byteOf(chunk);
+        const std::size_t from = static_cast<std::size_t>(chunk) * probe::kParameterChunk;
+        if (from < text.size())
+            std::copy_n(text.begin() + static_cast<std::ptrdiff_t>(from),
+                        std::min(probe::kParameterChunk, text.size() - from), packet.begin() + 3);
+        requestOut(probe::kWriteParameter, packet);
+    };
+    for (int block = 0; block <= sensors; ++block)
+        for (int field = 0; field < kFieldsPerBlock; ++field) {
+            const std::string& label = block == 0 ? labels.master[field] : labels.sensor[field];
+            const std::string text = utf8ToCp1252(headerFieldText(label, block, header.field(block, field)));
+            // The master's long texts (the comment) go in as many chunks as they need, ending with a chunk
+            // that is not full; a sensor's text is cut to one packet.
+            const int chunks = block == 0 ? static_cast<int>(text.size() / probe::kParameterChunk) + 1 : 1;
+            for (int chunk = 0; chunk < chunks; ++chunk)
+                sendPacket(block, field, chunk, text);
+            if (progress)
+                progress(static_cast<int>(
+                    roundToInt((block + (field + 1) / 32.0) * 100.0 / (sensors + 1))));
+        }
+}
+
+std::optional<std::array<std::uint8_t, 64>> ProbeLink::USB_ProbeReadSensors() {
+    std::vector<std::uint8_t> answer(64);
+    if (!requestIn(probe::kReadSensors, answer))
+        return std::nullopt;
+    std::array<std::uint8_t, 64> bytes{};
+    std::copy_n(answer.begin(), std::min<std::size_t>(answer.size(), 64), bytes.begin());
+    return bytes;
+}
+
+SensorCheckText formatSensorCheck(const std::array<std::uint8_t, 64>& answer) {
+    SensorCheckText out;
+    for (int block = 0; block <= 1; ++block) {
+        out.memo += std::to_string(block);
+        for (int i = 0; i < 16; ++i)
+            out.memo += '\t' + std::to_string(answer[static_cast<std::size_t>(block * 16 + i)]);
+        out.memo += "\r\n";
+    }
+    out.memo += "\r\n";
+    const std::uint8_t state = answer[28];
+    out.logLine = std::string("Sensor #1 : ") + (state != 0 && (state & 0x0F) == 0 ? "OK" : "ERROR");
+    return out;
+}
+
+} // namespace velmor

@@ -1,0 +1,135 @@
+#pragma once
+// The probe link: the one object through which the program reaches the probe. It finds and opens the probe,
+// checks that it is the maker's, sends every command of the probe's protocol and collects its header and
+// memory streams into the transfer file "read.tmp" and the memory dump "meas.tmp" of the program directory.
+// Every waiting loop runs on the injected clock and lets the injected pump process pending events, which is
+// also when the transport's completions arrive. Failed commands give neutral results (false, 0, "unknown");
+// only the connection speaks to the user, and a transfer that cannot be trusted throws LinkError.
+
+#include "base/datetime.hpp"
+#include "data/header_values.hpp"
+#include "data/labels.hpp"
+#include "link/clock.hpp"
+#include "link/transport.hpp"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace velmor {
+
+class UserInterface;
+class ProgressWindow;
+
+inline constexpr const char* kPeripheralNotFoundText = "USB Peripheral Not Found.";
+inline constexpr const char* kCannotOpenDriverText = "Cannot Open USB Driver.";
+inline constexpr const char* kTransferFileName = "read.tmp";
+inline constexpr const char* kMemoryDumpName = "meas.tmp";
+
+inline constexpr Milliseconds kHeaderQuietInterval{500};
+inline constexpr Milliseconds kMemoryQuietInterval{100};
+inline constexpr Milliseconds kDeleteHeaderTimeOut{12000};
+inline constexpr Milliseconds kDeleteMemoryTimeOut{180000};
+inline constexpr Milliseconds kErasePollInterval{1000};
+
+struct MemoryTransfer {
+    int recordsExpected = 0;
+    int recordsStored = 0; // records written to the memory dump
+    bool cancelled = false; // the reading window's Cancel stopped the stream
+};
+
+class ProbeLink {
+public:
+    ProbeLink(Transport& transport, Clock& clock, EventPump& pump, UserInterface& ui,
+              std::filesystem::path programDirectory);
+    ~ProbeLink();
+    ProbeLink(const ProbeLink&) = delete;
+    ProbeLink& operator=(const ProbeLink&) = delete;
+
+    // Device access.
+    bool USB_Enumerate();
+    bool USB_Init();
+    void USB_Free();
+    // Frees, finds, opens, checks the maker's name and the identity; the only way the workflows open the probe.
+    bool USB_ProbeConnect();
+    std::string GetFriendlyName();
+
+    // Commands.
+    bool USB_ProbeRequestID();
+    bool USB_ProbeDisconnect(); // always releases the link afterwards
+    void USB_ProbeStart();
+    void USB_ProbeStop();
+    // Erase, then wait (polling the identity every second) until the probe answers again or time runs out.
+    bool USB_ProbeDeleteHeader();
+    bool USB_ProbeDeleteMemory();
+    // "unknown" on failure, leaving picVersion as it was; otherwise also the new picVersion.
+    std::string USB_ProbeReadVersion(std::string& picVersion);
+    // The counter is only asked of firmware 2.9 and later; operatingHours is 0 otherwise.
+    void USB_ProbeReadCounterCond(const std::string& picVersion, int& operatingHours);
+    int USB_ProbeReadCounter(); // whole hours
+    int USB_ProbeReadNumMeas();
+    // Throws ConversionError when the bytes are not a valid date and time.
+    DateTime USB_ProbeReadClock();
+    void USB_ProbeWriteClock(DateTime time);
+    // Sends the master block and sensor blocks 1 to SensorCount as parameter packets; `progress` gets the
+    // percentage after each field. Throws ConversionError (sensor count not a number) or LinkError (more
+    // sensors than the header holds) before any packet is sent.
+    void USB_ProbeWriteHeader(const HeaderValues& header, const Labels& labels,
+                              const std::function<void(int percent)>& progress = {});
+    std::optional<std::array<std::uint8_t, 64>> USB_ProbeReadSensors();
+
+    // Streams. False when another stream is running. Replaces blocks 0 to the SensorCount received, only
+    // once the whole header was read.
+    bool USB_ProbeReadHeader(HeaderValues& header);
+    // Writes `measurementCount` records to the memory dump. The reading window, when given, shows the
+    // counters, and its Cancel stops the stream at the next buffer: the complete records received so far
+    // are then written to the dump. Throws LinkError for a stream that ended early or lost buffers.
+    MemoryTransfer USB_ProbeReadMemory(const HeaderValues& header, int measurementCount,
+                                       ProgressWindow* readingWindow = nullptr);
+
+    UsbStatus lastStatus() const noexcept { return status_; }
+    bool streaming() const noexcept { return reading_; }
+    std::filesystem::path transferFile() const { return programDirectory_ / kTransferFileName; }
+    std::filesystem::path memoryDump() const { return programDirectory_ / kMemoryDumpName; }
+
+private:
+    struct Stream;
+    struct StreamResult {
+        std::uint64_t bytes = 0;
+        bool cancelled = false;
+    };
+
+    bool requestIn(std::uint8_t request, std::vector<std::uint8_t>& buffer);
+    void requestOut(std::uint8_t request, std::span<const std::uint8_t> payload = {});
+    bool deleteAndWait(std::uint8_t request, Milliseconds timeOut);
+    // Pumps events and delivers completions for `duration`.
+    void waitPumping(Milliseconds duration);
+    std::optional<StreamResult> collectStream(std::uint8_t startCommand, std::uint8_t endpoint, Milliseconds quiet,
+                                              std::function<void(std::uint64_t received)> onData,
+                                              const std::function<bool()>& abortRequested);
+    void onReadComplete(std::uint8_t endpoint);
+
+    Transport& transport_;
+    Clock& clock_;
+    EventPump& pump_;
+    UserInterface& ui_;
+    std::filesystem::path programDirectory_;
+    UsbStatus status_ = usb_status::kSuccess;
+    bool reading_ = false;
+    std::unique_ptr<Stream> stream_;
+};
+
+// What the sensor check shows of a ReadSensors answer: blocks 0 and 1 as "i<TAB>byte<TAB>...", and the
+// verdict on sensor 1.
+struct SensorCheckText {
+    std::string memo;    // CR LF line ends, one more after both blocks
+    std::string logLine; // "Sensor #1 : OK" or "Sensor #1 : ERROR"
+};
+SensorCheckText formatSensorCheck(const std::array<std::uint8_t, 64>& answer);
+
+} // namespace velmor

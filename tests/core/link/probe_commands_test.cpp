@@ -1,0 +1,211 @@
+// The probe link's connection and commands against the simulated probe, byte for byte.
+
+#include "core/link/link_fixture.hpp"
+#include "link/link_error.hpp"
+#include "link/probe_protocol.hpp"
+
+using namespace velmor;
+using namespace velmor::test;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+Bytes bytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+} // namespace
+
+TEST_F(LinkTest, ConnectAsksOnlyTheIdentity) {
+    make();
+    ASSERT_TRUE(link->USB_ProbeConnect());
+    ASSERT_EQ(probe->requests().size(), 1u);
+    EXPECT_TRUE(probe->requests()[0].in);
+    EXPECT_EQ(probe->requests()[0].request, 0x1E);
+    EXPECT_EQ(probe->requests()[0].data, bytes("IDTREVON"));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(LinkTest, ConnectionRefusals) {
+    struct Case {
+        ProbeFault fault;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {ProbeFault::Absent, {"USB Peripheral Not Found."}},
+        {ProbeFault::AccessDenied,
+         {"Cannot Open USB Driver.",
+          "This user may not open the probe. Install the udev rule (see README: \"Access to the probe\")."}},
+        {ProbeFault::WrongMaker, {}},
+        {ProbeFault::SilentToIdentity, {}},
+        {ProbeFault::IdentityWrongCase, {}},
+        {ProbeFault::IdentityShort, {}},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        make(unsigned(c.fault));
+        EXPECT_FALSE(link->USB_ProbeConnect()) << unsigned(c.fault);
+        EXPECT_EQ(ui.texts(), c.messages) << unsigned(c.fault);
+    }
+}
+
+TEST_F(LinkTest, NameCheckRefusesBeforeAnyRequest) {
+    make(unsigned(ProbeFault::WrongMaker));
+    EXPECT_FALSE(link->USB_ProbeConnect());
+    EXPECT_TRUE(probe->requests().empty());
+    EXPECT_EQ(link->GetFriendlyName(), "Generic USB Serial Device");
+}
+
+TEST_F(LinkTest, DisconnectSendsItsRequestAndReleases) {
+    make();
+    connect();
+    EXPECT_TRUE(link->USB_ProbeDisconnect());
+    ASSERT_EQ(probe->requests().size(), 1u);
+    EXPECT_EQ(probe->requests()[0].request, 0x1F);
+    EXPECT_TRUE(probe->requests()[0].data.empty());
+    EXPECT_FALSE(probe->isOpen());
+    EXPECT_FALSE(link->USB_ProbeDisconnect()); // nothing open: the request fails, the release is harmless
+}
+
+TEST_F(LinkTest, VersionDecidesWhetherTheCounterIsAsked) {
+    for (const auto& [version, text, hours, asked] :
+         {std::tuple{"29", "2.9", 1092, true}, std::tuple{"28", "2.8", 0, false}, std::tuple{"3", "3.", 0, false}}) {
+        SimulatedProbeState state = SimulatedProbeState::demo(clock.localNow());
+        state.version = version;
+        state.counterMinutes = 65536; // 1092 h 16 min
+        state.counterEpoch = clock.localNow();
+        make(state);
+        connect();
+        std::string picVersion = "old";
+        EXPECT_EQ(link->USB_ProbeReadVersion(picVersion), text);
+        EXPECT_EQ(picVersion, text);
+        int operatingHours = -1;
+        link->USB_ProbeReadCounterCond(picVersion, operatingHours);
+        EXPECT_EQ(operatingHours, hours) << version;
+        EXPECT_EQ(probe->requests().back().request == 0x31, asked) << version;
+    }
+}
+
+TEST_F(LinkTest, FailedRequestsGiveNeutralResults) {
+    make();
+    connect();
+    probe->options().faults = unsigned(ProbeFault::EraseNeverEnds);
+    ASSERT_TRUE(probe->vendorOut(0x1C, {}) == 0); // the probe is now busy for ever
+    std::string picVersion = "2.7";
+    EXPECT_EQ(link->USB_ProbeReadVersion(picVersion), "unknown");
+    EXPECT_EQ(picVersion, "2.7");
+    EXPECT_EQ(link->USB_ProbeReadCounter(), 0);
+    EXPECT_EQ(link->USB_ProbeReadNumMeas(), 0);
+    EXPECT_EQ(link->USB_ProbeReadClock(), 0.0);
+    EXPECT_FALSE(link->USB_ProbeReadSensors());
+    int hours = -1;
+    link->USB_ProbeReadCounterCond("", hours);
+    EXPECT_EQ(hours, 0);
+}
+
+TEST_F(LinkTest, ClockBytes) {
+    SimulatedProbeState state = SimulatedProbeState::demo(clock.localNow());
+    state.clockOffsetDays = *encodeDateTime(2014, 6, 15, 10, 30, 0) - clock.localNow();
+    make(state);
+    connect();
+    EXPECT_EQ(link->USB_ProbeReadClock(), *encodeDateTime(2014, 6, 15, 10, 30, 0));
+    ASSERT_EQ(probe->requests().size(), 2u);
+    EXPECT_EQ(probe->requests()[0].request, 0x13);
+    EXPECT_EQ(probe->requests()[0].data, (Bytes{10, 30, 0}));
+    EXPECT_EQ(probe->requests()[1].request, 0x14);
+    EXPECT_EQ(probe->requests()[1].data, (Bytes{15, 6, 14}));
+
+    probe->clearRequests();
+    link->USB_ProbeWriteClock(*encodeDateTime(2021, 3, 1, 9, 5, 0));
+    link->USB_ProbeWriteClock(*encodeDateTime(2000, 12, 31, 23, 59, 58));
+    const auto& sent = probe->requests();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[0].request, 0x11);
+    EXPECT_EQ(sent[0].data, (Bytes{9, 5, 0}));
+    EXPECT_EQ(sent[1].request, 0x12);
+    EXPECT_EQ(sent[1].data, (Bytes{1, 3, 21}));
+    EXPECT_EQ(sent[3].data, (Bytes{31, 12, 0}));
+    EXPECT_NEAR(probe->probeNow(), *encodeDateTime(2000, 12, 31, 23, 59, 58), 1e-6);
+}
+
+TEST_F(LinkTest, StartStopAndCountsAreEmptyOrBigEndianRequests) {
+    make(stoppedWith(300));
+    connect();
+    EXPECT_EQ(link->USB_ProbeReadNumMeas(), 300);
+    EXPECT_EQ(probe->requests()[0].data, (Bytes{0x01, 0x2C}));
+    link->USB_ProbeStart();
+    link->USB_ProbeStop();
+    EXPECT_EQ(probe->requests()[1].request, 0x15);
+    EXPECT_EQ(probe->requests()[2].request, 0x16);
+    EXPECT_TRUE(probe->requests()[1].data.empty());
+    EXPECT_TRUE(probe->requests()[2].data.empty());
+}
+
+TEST_F(LinkTest, ParameterPackets) {
+    make();
+    connect();
+    HeaderValues header;
+    header[master::kSensorNumber] = "1";
+    header.masterField(0) = std::string(53, 'a');  // "#Probe;" + 53 + ";" = 61 characters
+    header.masterField(1) = std::string(48, 'b');  // "Probe type;" + 48 + ";" = 60 characters
+    header.field(1, 0) = std::string(60, 'c');     // "#Sensor1;" + 60 + ";" = 70 characters
+    header.masterField(31) = "Cave \u00E0 vin";    // a character above ASCII goes as its code page byte
+    std::vector<int> progress;
+    link->USB_ProbeWriteHeader(header, Labels::english(), [&](int p) { progress.push_back(p); });
+
+    std::vector<ControlRequest> packets;
+    for (const auto& r : probe->requests())
+        if (r.request == 0x18)
+            packets.push_back(r);
+    ASSERT_EQ(packets.size(), 32u + 1 + 32); // field 0 of the master takes two packets
+    for (const auto& p : packets)
+        ASSERT_EQ(p.data.size(), 64u);
+
+    Bytes first(64, 0), second(64, 0);
+    first[0] = 0, first[1] = 0, first[2] = 0;
+    const std::string text = "#Probe;" + std::string(53, 'a') + ";";
+    std::copy(text.begin(), text.end(), first.begin() + 3);
+    second[2] = 1;
+    EXPECT_EQ(packets[0].data, first);
+    EXPECT_EQ(packets[1].data, second);
+    EXPECT_EQ(packets[2].data[1], 1); // field 1: one packet of 60 characters
+    EXPECT_EQ(packets[2].data[2], 0);
+    EXPECT_EQ(packets[3].data[1], 2);
+
+    const ControlRequest& comment = packets[32];
+    EXPECT_EQ(comment.data[1], 31);
+    const std::string commentText = std::string("Reserved;Cave ") + char(0xE0) + " vin;";
+    EXPECT_EQ(std::string(comment.data.begin() + 3, comment.data.begin() + 3 + commentText.size()), commentText);
+
+    const ControlRequest& sensor = packets[33];
+    EXPECT_EQ(sensor.data[0], 1);
+    EXPECT_EQ(sensor.data[2], 0);
+    const std::string sensorText = "#Sensor1;" + std::string(60, 'c') + ";";
+    EXPECT_EQ(std::string(sensor.data.begin() + 3, sensor.data.end()), sensorText.substr(0, 61));
+
+    ASSERT_EQ(progress.size(), 64u);
+    EXPECT_EQ(progress[0], 2);   // (0 + 1/32) * 100 / 2 = 1.5625
+    EXPECT_EQ(progress[15], 25); // (16/32) * 100 / 2
+    EXPECT_EQ(progress.back(), 100);
+}
+
+TEST_F(LinkTest, HeaderWithoutSensorCountSendsNothing) {
+    make();
+    connect();
+    HeaderValues header;
+    header[master::kSensorNumber] = "two";
+    EXPECT_THROW(link->USB_ProbeWriteHeader(header, Labels::english()), ConversionError);
+    header[master::kSensorNumber] = "16";
+    EXPECT_THROW(link->USB_ProbeWriteHeader(header, Labels::english()), LinkError);
+    EXPECT_TRUE(probe->requests().empty());
+}
+
+TEST_F(LinkTest, SensorCheck) {
+    make();
+    connect();
+    const auto answer = link->USB_ProbeReadSensors();
+    ASSERT_TRUE(answer);
+    const SensorCheckText text = formatSensorCheck(*answer);
+    EXPECT_EQ(text.logLine, "Sensor #1 : OK");
+    EXPECT_TRUE(text.memo.starts_with("0\t"));
+    EXPECT_TRUE(text.memo.ends_with("\r\n\r\n"));
+    std::array<std::uint8_t, 64> broken{};
+    broken[28] = 0x12;
+    EXPECT_EQ(formatSensorCheck(broken).logLine, "Sensor #1 : ERROR");
+}

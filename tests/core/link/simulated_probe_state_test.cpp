@@ -1,0 +1,43 @@
+// The simulated probe's state file: a probe initialised in one run is read in the next.
+
+#include "base/errors.hpp"
+#include "core/link/link_fixture.hpp"
+
+using namespace velmor;
+using namespace velmor::test;
+
+TEST_F(LinkTest, AProbeInitialisedInOneRunIsReadInTheNext) {
+    const auto stateFile = directory / "probe.state";
+    HeaderValues written = simulatedHeader({});
+    written.masterField(master::kComment) = "Line one\tsemi-colon free; no\u00E9";
+    written.masterField(master::kProbeNumber) = "100%\x01";
+    {
+        auto first = SimulatedProbe::fromFile(clock, stateFile, {});
+        ProbeLink firstLink(*first, clock, pump, ui, directory);
+        ASSERT_TRUE(firstLink.USB_ProbeConnect());
+        ASSERT_TRUE(firstLink.USB_ProbeDeleteHeader());
+        firstLink.USB_ProbeWriteHeader(written, Labels::english());
+        firstLink.USB_ProbeStop();
+        firstLink.USB_ProbeDisconnect();
+    }
+    ASSERT_TRUE(std::filesystem::exists(stateFile));
+    clock.advance(std::chrono::hours(2));
+
+    auto second = SimulatedProbe::fromFile(clock, stateFile, {});
+    ProbeLink secondLink(*second, clock, pump, ui, directory);
+    ASSERT_TRUE(secondLink.USB_ProbeConnect());
+    HeaderValues read;
+    ASSERT_TRUE(secondLink.USB_ProbeReadHeader(read));
+    EXPECT_EQ(read.masterField(master::kProbeNumber), "100%\x01");
+    EXPECT_EQ(read.masterField(master::kComment), "Line one\tsemi-colon free"); // cut at the ";"
+    const int stored = secondLink.USB_ProbeReadNumMeas();
+    EXPECT_GT(stored, 0);
+    clock.advance(std::chrono::hours(2));
+    EXPECT_EQ(secondLink.USB_ProbeReadNumMeas(), stored); // stopped: no new records
+}
+
+TEST_F(LinkTest, AFileThatIsNotAProbeStateIsRefused) {
+    const auto stateFile = directory / "other.txt";
+    std::ofstream(stateFile) << "something else\n";
+    EXPECT_THROW(SimulatedProbe::fromFile(clock, stateFile, {}), FileContentError);
+}

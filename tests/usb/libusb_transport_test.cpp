@@ -1,0 +1,155 @@
+// The libusb transport end to end: libusb on an emulated USB bus whose probe is answered, ioctl by ioctl, by
+// the simulated probe. Runs under umockdev-wrapper.
+
+#include "core/link/link_fakes.hpp"
+#include "link/link_error.hpp"
+#include "link/probe_link.hpp"
+#include "operations/read_probe.hpp"
+#include "usb/libusb_transport.hpp"
+#include "usb/probe_emulator.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string_view>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+using namespace velmor;
+using namespace velmor::test;
+
+namespace {
+
+SimulatedProbeState stoppedWith(int records, int sensors) {
+    const DateTime now = nowLocal();
+    SimulatedProbeState state = SimulatedProbeState::demo(now, sensors, 15, 1);
+    state.acquiring = false;
+    state.storedRecords = records;
+    state.origin = now - records * 15 / 1440.0;
+    return state;
+}
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class LibusbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* preload = std::getenv("LD_PRELOAD");
+        ASSERT_TRUE(preload && std::string_view(preload).find("libumockdev-preload") != std::string_view::npos)
+            << "run this test through umockdev-wrapper";
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        directory = std::filesystem::temp_directory_path() /
+                    ("velmor-usb-" + std::to_string(::getpid()) + "-" + info->name());
+        std::filesystem::create_directories(directory);
+    }
+    void TearDown() override {
+        link.reset();
+        transport.reset();
+        emulator.reset();
+        std::filesystem::remove_all(directory);
+    }
+    // The emulated bus comes first: libusb enumerates it when its context starts.
+    void start(SimulatedProbeState state, ProbeFaults faults = 0) {
+        emulator = std::make_unique<ProbeEmulator>(std::move(state), faults);
+        transport = std::make_unique<usb::LibusbTransport>();
+        link = std::make_unique<ProbeLink>(*transport, clock, pump, ui, directory);
+    }
+
+    SystemClock clock;
+    NoEventPump pump;
+    RecordingUi ui;
+    std::filesystem::path directory;
+    std::unique_ptr<ProbeEmulator> emulator;
+    std::unique_ptr<usb::LibusbTransport> transport;
+    std::unique_ptr<ProbeLink> link;
+};
+
+} // namespace
+
+TEST_F(LibusbTest, FindsTheProbeAndChecksNameAndIdentity) {
+    start(stoppedWith(10, 1));
+    EXPECT_EQ(transport->enumerateDevices(), 1);
+    EXPECT_EQ(link->GetFriendlyName(), ""); // not open yet
+    ASSERT_TRUE(link->USB_ProbeConnect());
+    EXPECT_EQ(link->GetFriendlyName(), "Trevon Radon Probe RM-3");
+    const auto requests = emulator->requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].request, 0x1E);
+    EXPECT_EQ(std::string(requests[0].data.begin(), requests[0].data.end()), "IDTREVON");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(LibusbTest, AnotherMakersDeviceIsRefusedSilently) {
+    start(stoppedWith(10, 1), unsigned(ProbeFault::WrongMaker));
+    EXPECT_FALSE(link->USB_ProbeConnect());
+    EXPECT_TRUE(emulator->requests().empty());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(LibusbTest, ControlRequestsCarryTheirPayloadBothWays) {
+    start(stoppedWith(300, 1));
+    ASSERT_TRUE(link->USB_ProbeConnect());
+    link->USB_ProbeWriteClock(*encodeDateTime(2021, 3, 1, 9, 5, 0));
+    EXPECT_EQ(link->USB_ProbeReadNumMeas(), 300);
+    std::string version;
+    EXPECT_EQ(link->USB_ProbeReadVersion(version), "2.9");
+    const auto requests = emulator->requests();
+    ASSERT_EQ(requests.size(), 5u);
+    EXPECT_EQ(requests[1].request, 0x11);
+    EXPECT_EQ(requests[1].data, (std::vector<std::uint8_t>{9, 5, 0}));
+    EXPECT_EQ(requests[2].request, 0x12);
+    EXPECT_EQ(requests[2].data, (std::vector<std::uint8_t>{1, 3, 21}));
+    EXPECT_EQ(requests[3].data, (std::vector<std::uint8_t>{0x01, 0x2C}));
+}
+
+TEST_F(LibusbTest, ReadAllDataThroughLibusb) {
+    const SimulatedProbeState state = stoppedWith(1500, 2);
+    start(state);
+    MeasurementData data;
+    RecordingWindow readingWindow;
+    const ReadProbeResult result =
+        ReadAllData({*link, directory, data, Labels::english(), ui, readingWindow, nullptr});
+    ASSERT_EQ(result.outcome, ReadProbeOutcome::Loaded) << (ui.messages.empty() ? "" : ui.messages[0].text);
+    EXPECT_EQ(result.recordsRead, 1500);
+    EXPECT_EQ(data.series.length(), 1500u);
+    EXPECT_EQ(data.header.masterField(master::kProbeNumber), "R1042");
+    EXPECT_EQ(fileBytes(link->transferFile()).size(), 64u + 1500 * 64);
+    EXPECT_EQ(emulator->urbsInFlight(), 0); // every transfer came back at the stop
+
+    // The same bytes as the simulated probe gives without USB in between.
+    FakeClock fakeClock;
+    FakePump fakePump;
+    SimulatedProbe direct(fakeClock, state);
+    const auto directDirectory = directory / "direct";
+    std::filesystem::create_directories(directDirectory);
+    ProbeLink directLink(direct, fakeClock, fakePump, ui, directDirectory);
+    ASSERT_TRUE(directLink.USB_ProbeConnect());
+    HeaderValues header;
+    ASSERT_TRUE(directLink.USB_ProbeReadHeader(header));
+    directLink.USB_ProbeReadMemory(header, 1500);
+    EXPECT_EQ(fileBytes(link->memoryDump()), fileBytes(directLink.memoryDump()));
+}
+
+TEST_F(LibusbTest, UnpluggedMidTransferIsAClearErrorNotAHang) {
+    start(stoppedWith(2000, 1));
+    ASSERT_TRUE(link->USB_ProbeConnect());
+    HeaderValues header;
+    ASSERT_TRUE(link->USB_ProbeReadHeader(header));
+    emulator->unplugAfter(emulator->streamBytesSent() + 40 * 64);
+    const auto before = std::chrono::steady_clock::now();
+    try {
+        link->USB_ProbeReadMemory(header, 2000);
+        ADD_FAILURE() << "the unplug went unnoticed";
+    } catch (const LinkError& error) {
+        EXPECT_NE(std::string(error.what()).find("disconnected"), std::string::npos) << error.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+    EXPECT_FALSE(link->streaming());
+    EXPECT_EQ(emulator->urbsInFlight(), 0);
+    EXPECT_FALSE(link->USB_ProbeConnect()); // the probe does not answer any more
+}
