@@ -19,12 +19,12 @@ using namespace velmor;
 
 // The user clicks OK at once (the large file draws the period warning).
 class AnsweringUserInterface : public UserInterface {
-  public:
+public:
     Button showMessage(const Message&) override { return Button::Ok; }
 };
 
 class NoFileDialogs : public FileDialogs {
-  public:
+public:
     QString chooseFileToOpen(const QString&) override { return {}; }
     QString chooseSaveName(const QString&) override { return {}; }
 };
@@ -37,7 +37,8 @@ void BM_OpenLargeFileToResponsiveWindow(benchmark::State& state) {
     AnsweringUserInterface ui;
     NoFileDialogs dialogs;
     {
-        MainWindow window(ProgramFiles{directory}, CommandLine{}, ui, dialogs);
+        SystemClock clock;
+        MainWindow window(ProgramFiles{directory}, CommandLine{}, ui, dialogs, ProbeAccess{clock, {}});
         window.placeOnScreen({1024, 768});
         window.show();
         QCoreApplication::processEvents();

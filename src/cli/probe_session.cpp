@@ -117,13 +117,6 @@ ProbeSession::~ProbeSession() {
     std::filesystem::remove_all(workDirectory, ignored);
 }
 
-std::filesystem::path defaultSimulatedProbeFile() {
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
-        return std::filesystem::path(state) / "velmor" / "simulated-probe.state";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local" / "state" / "velmor" / "simulated-probe.state";
-}
-
 std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
     auto session = std::make_unique<ProbeSession>();
     bool simulate = false;

@@ -58,7 +58,4 @@ struct ProbeSession {
 // a message, when they are wrong.
 std::unique_ptr<ProbeSession> openProbeSession(Options& options);
 
-// Where the simulated probe lives when no state file is named.
-std::filesystem::path defaultSimulatedProbeFile();
-
 } // namespace velmor::cli

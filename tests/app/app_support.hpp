@@ -5,6 +5,8 @@
 #include "app/shell/file_dialogs.hpp"
 #include "app/shell/main_window.hpp"
 #include "app/shell/paths.hpp"
+#include "core/link/link_fakes.hpp"
+#include "link/simulated_probe.hpp"
 #include "operations/user_interface.hpp"
 #include "support/files.hpp"
 
@@ -18,7 +20,7 @@
 namespace velmor::test {
 
 class RecordingUserInterface : public UserInterface {
-  public:
+public:
     Button showMessage(const Message& message) override {
         messages.push_back(message);
         if (answers.empty())
@@ -39,7 +41,7 @@ class RecordingUserInterface : public UserInterface {
 };
 
 class ScriptedFileDialogs : public FileDialogs {
-  public:
+public:
     QString chooseFileToOpen(const QString& directory) override {
         openDirectories << directory;
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
@@ -57,19 +59,39 @@ inline std::filesystem::path testData(const std::string& name) {
     return std::filesystem::path(VELMOR_TEST_DATA) / name;
 }
 
-// A program directory with its animation, and a main window on it.
+// A program directory with its animation, and a main window on it whose probe is a simulated one, on a clock
+// that moves only when the link waits.
 class ProgramFixture : public ::testing::Test {
-  protected:
+protected:
     ProgramFixture() { std::filesystem::copy_file(VELMOR_ANIMATION, directory / "runningdog.gif"); }
 
     MainWindow& makeWindow(const CommandLine& commandLine = {}) {
-        window = std::make_unique<MainWindow>(ProgramFiles{directory.path()}, commandLine, ui, dialogs);
+        auto makeProbe = [this](Clock& clock) {
+            auto made = std::make_unique<SimulatedProbe>(clock, probeState, probeOptions);
+            probe = made.get();
+            return made;
+        };
+        window = std::make_unique<MainWindow>(ProgramFiles{directory.path()}, commandLine, ui, dialogs,
+                                              ProbeAccess{clock, makeProbe});
         return *window;
     }
     std::filesystem::path workingFile() const { return directory / "meas.mra"; }
     QString title() const { return window->windowTitle(); }
 
+    // A probe holding exactly `records` records and no longer acquiring.
+    SimulatedProbeState stoppedWith(int records, int sensors = 1) {
+        SimulatedProbeState state = SimulatedProbeState::demo(clock.localNow(), sensors, 15, 1);
+        state.acquiring = false;
+        state.storedRecords = records;
+        state.origin = clock.localNow() - records * 15 / 1440.0;
+        return state;
+    }
+
     TempDir directory;
+    FakeClock clock;
+    SimulatedProbeState probeState = SimulatedProbeState::demo(clock.localNow());
+    SimulatedProbe::Options probeOptions;
+    SimulatedProbe* probe = nullptr; // once the window made it
     RecordingUserInterface ui;
     ScriptedFileDialogs dialogs;
     std::unique_ptr<MainWindow> window;

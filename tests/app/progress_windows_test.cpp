@@ -14,7 +14,7 @@ using ProgressWindows = ProgramFixture;
 TEST_F(ProgressWindows, ReadingWindowCancelRequestsAnAbortUntilShownAgain) {
     MainWindow& w = makeWindow();
     w.show();
-    ReadingWindow reading(directory / "runningdog.gif", &w);
+    ReadingWindow& reading = w.readingWindow();
     ReadingDialog& dialog = reading.dialog();
     reading.setNextMaintenance("April 2008");
     reading.setRecordsToRead(2880);

@@ -120,7 +120,7 @@ std::vector<std::uint8_t> toIndexes(const QImage& image) {
 }
 
 class BitWriter {
-  public:
+public:
     void write(int code, int bits) {
         accumulator_ |= static_cast<std::uint32_t>(code) << count_;
         count_ += bits;
@@ -138,7 +138,7 @@ class BitWriter {
     }
     std::vector<std::uint8_t> bytes;
 
-  private:
+private:
     std::uint32_t accumulator_ = 0;
     int count_ = 0;
 };

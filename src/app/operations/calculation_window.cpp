@@ -10,8 +10,8 @@ QString text(const char* source) {
 }
 } // namespace
 
-CalculationWindow::CalculationWindow(std::filesystem::path animation, QWidget* mainWindow)
-    : dialog_(text("Calculation..."), std::move(animation), mainWindow) {}
+CalculationWindow::CalculationWindow(std::filesystem::path animation, QtEventPump& pump, QWidget* mainWindow)
+    : dialog_(text("Calculation..."), std::move(animation), pump, mainWindow) {}
 
 void CalculationWindow::show() {
     dialog_.start(text("Calculating Data. Please Wait..."));

@@ -7,8 +7,8 @@
 namespace velmor {
 
 class CalculationWindow final : public ProgressWindow {
-  public:
-    CalculationWindow(std::filesystem::path animation, QWidget* mainWindow);
+public:
+    CalculationWindow(std::filesystem::path animation, QtEventPump& pump, QWidget* mainWindow);
 
     void show() override;
     void close() override;
@@ -17,7 +17,7 @@ class CalculationWindow final : public ProgressWindow {
 
     ProgressDialog& dialog() { return dialog_; }
 
-  private:
+private:
     ProgressDialog dialog_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Loads a measurement file while a progress window shows how far the load has come; the load's warnings
-// become warning messages.
+// Loads a measurement file while a progress window shows how far the load has come (the window lets events
+// through as it goes); the load's warnings become warning messages.
 
 #include "files/measurement_data.hpp"
 #include "operations/user_interface.hpp"
@@ -9,11 +9,9 @@
 
 namespace velmor {
 
-class QtEventPump;
-
 // True if the file was loaded; false if it is not a measurement file. Errors of the load propagate, with the
 // window closed.
 bool loadWithProgress(const std::filesystem::path& file, MeasurementData& data, ProgressWindow& window,
-                      UserInterface& ui, QtEventPump& pump);
+                      UserInterface& ui);
 
 } // namespace velmor

@@ -1,5 +1,6 @@
 #include "app/operations/progress_dialog.hpp"
 
+#include "app/operations/qt_event_pump.hpp"
 #include "app/shell/paths.hpp"
 
 #include <QCoreApplication>
@@ -17,9 +18,10 @@
 
 namespace velmor {
 
-ProgressDialog::ProgressDialog(const QString& caption, std::filesystem::path animation, QWidget* mainWindow)
+ProgressDialog::ProgressDialog(const QString& caption, std::filesystem::path animation, QtEventPump& pump,
+                               QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      animationFile_(std::move(animation)) {
+      animationFile_(std::move(animation)), pump_(pump) {
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
 
@@ -55,6 +57,7 @@ void ProgressDialog::start(const QString& operation) {
     show();
     raise();
     activateWindow();
+    pump_.processEvents(); // painted before the work starts
 }
 
 void ProgressDialog::finish() {
@@ -92,6 +95,7 @@ void ProgressDialog::setPercent(int percent) {
     const int clamped = std::clamp(percent, 0, 100);
     if (clamped != bar_->value())
         bar_->setValue(clamped);
+    pump_.poll();
 }
 
 QString ProgressDialog::operation() const {

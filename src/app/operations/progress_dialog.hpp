@@ -1,7 +1,7 @@
 #pragma once
 // The frame shared by the two progress windows: the animation, an operation text and a bar 0 to 100. While
 // shown it is modal over the whole program (the main window takes no input) without blocking the operation,
-// which keeps running in the caller and lets events through now and then.
+// which keeps running in the caller; every progress report lets pending events through now and then.
 
 #include <QDialog>
 #include <QString>
@@ -14,10 +14,12 @@ class QVBoxLayout;
 
 namespace velmor {
 
+class QtEventPump;
+
 class ProgressDialog : public QDialog {
     Q_OBJECT
-  public:
-    ProgressDialog(const QString& caption, std::filesystem::path animation, QWidget* mainWindow);
+public:
+    ProgressDialog(const QString& caption, std::filesystem::path animation, QtEventPump& pump, QWidget* mainWindow);
 
     void start(const QString& operation);
     void finish();
@@ -28,18 +30,20 @@ class ProgressDialog : public QDialog {
     int percent() const;
     bool animationRunning() const;
 
-  protected:
+protected:
     // Where a window puts its own controls, between the operation text and the bar.
     QVBoxLayout* extras() const { return extras_; }
     // Below the bar: the window's buttons.
     QVBoxLayout* footer() const { return footer_; }
+    QtEventPump& pump() const { return pump_; }
     // Escape does not close a progress window; the operation decides when it ends.
     void reject() override {}
 
-  private:
+private:
     void startAnimation();
 
     std::filesystem::path animationFile_;
+    QtEventPump& pump_;
     QLabel* picture_;
     QMovie* movie_ = nullptr;
     QLabel* operation_;

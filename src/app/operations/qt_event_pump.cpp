@@ -4,13 +4,8 @@
 
 namespace velmor {
 
-void QtEventPump::poll() {
-    if (sinceLast_.elapsed() >= kInterval.count())
-        pump();
-}
-
-void QtEventPump::pump() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(kInterval.count()));
+void QtEventPump::processEvents() {
+    QCoreApplication::processEvents();
     sinceLast_.restart();
 }
 

@@ -1,5 +1,7 @@
 #include "app/operations/reading_window.hpp"
 
+#include "app/operations/qt_event_pump.hpp"
+
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,8 +26,8 @@ QLineEdit* counter(QGroupBox* box) {
 
 } // namespace
 
-ReadingDialog::ReadingDialog(std::filesystem::path animation, QWidget* mainWindow)
-    : ProgressDialog(tr("Reading Probe..."), std::move(animation), mainWindow) {
+ReadingDialog::ReadingDialog(std::filesystem::path animation, QtEventPump& pump, QWidget* mainWindow)
+    : ProgressDialog(tr("Reading Probe..."), std::move(animation), pump, mainWindow) {
     auto* maintenance = new QHBoxLayout;
     maintenance_ = new QLabel(tr("Next maintenance : "), this);
     nextMaintenance_ = new QLabel(this);

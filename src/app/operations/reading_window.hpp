@@ -13,8 +13,8 @@ namespace velmor {
 
 class ReadingDialog : public ProgressDialog {
     Q_OBJECT
-  public:
-    ReadingDialog(std::filesystem::path animation, QWidget* mainWindow);
+public:
+    ReadingDialog(std::filesystem::path animation, QtEventPump& pump, QWidget* mainWindow);
 
     void start();
     void finish();
@@ -28,7 +28,7 @@ class ReadingDialog : public ProgressDialog {
     QString recordsRead() const;
     QString nextMaintenance() const;
 
-  private:
+private:
     void cancel();
 
     QLabel* maintenance_;
@@ -42,9 +42,9 @@ class ReadingDialog : public ProgressDialog {
 };
 
 class ReadingWindow final : public ProgressWindow {
-  public:
-    ReadingWindow(std::filesystem::path animation, QWidget* mainWindow)
-        : dialog_(std::move(animation), mainWindow) {}
+public:
+    ReadingWindow(std::filesystem::path animation, QtEventPump& pump, QWidget* mainWindow)
+        : dialog_(std::move(animation), pump, mainWindow) {}
 
     void show() override { dialog_.start(); }
     void close() override { dialog_.finish(); }
@@ -57,7 +57,7 @@ class ReadingWindow final : public ProgressWindow {
 
     ReadingDialog& dialog() { return dialog_; }
 
-  private:
+private:
     ReadingDialog dialog_;
 };
 

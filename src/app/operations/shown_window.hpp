@@ -7,13 +7,13 @@
 namespace velmor {
 
 class ShownWindow {
-  public:
+public:
     explicit ShownWindow(ProgressWindow& window) : window_(window) { window_.show(); }
     ~ShownWindow() { window_.close(); }
     ShownWindow(const ShownWindow&) = delete;
     ShownWindow& operator=(const ShownWindow&) = delete;
 
-  private:
+private:
     ProgressWindow& window_;
 };
 

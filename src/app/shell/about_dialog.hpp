@@ -7,7 +7,7 @@ namespace velmor {
 
 class AboutDialog : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit AboutDialog(QWidget* parent = nullptr);
 };
 

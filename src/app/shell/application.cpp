@@ -21,7 +21,8 @@ int runVelmor(int argc, char** argv) {
 
     MessageBoxes messages;
     PlatformFileDialogs dialogs;
-    MainWindow window(files, commandLine, messages, dialogs);
+    SystemClock clock;
+    MainWindow window(files, commandLine, messages, dialogs, {clock, transportFor(commandLine)});
     messages.setParent(&window);
     dialogs.setParent(&window);
 

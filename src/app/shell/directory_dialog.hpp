@@ -11,13 +11,13 @@ namespace velmor {
 
 class DirectoryDialog : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit DirectoryDialog(QWidget* parent = nullptr);
 
     void setDirectory(const QString& directory);
     QString directory() const;
 
-  private:
+private:
     void showVolume(int index);
 
     QComboBox* volumes_;

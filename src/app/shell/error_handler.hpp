@@ -10,12 +10,12 @@
 namespace velmor {
 
 class ErrorHandler {
-  public:
+public:
     explicit ErrorHandler(UserInterface& ui) : ui_(ui) {}
     // Runs an action; an error it raises is shown and the action is over. True if it ended normally.
     bool run(const std::function<void()>& action) const;
 
-  private:
+private:
     UserInterface& ui_;
 };
 

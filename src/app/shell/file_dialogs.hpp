@@ -9,7 +9,7 @@ class QWidget;
 namespace velmor {
 
 class FileDialogs {
-  public:
+public:
     virtual ~FileDialogs() = default;
     // A measurement file to open, starting in `directory`; empty if the user cancelled.
     virtual QString chooseFileToOpen(const QString& directory) = 0;
@@ -18,13 +18,13 @@ class FileDialogs {
 };
 
 class PlatformFileDialogs : public FileDialogs {
-  public:
+public:
     explicit PlatformFileDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     QString chooseFileToOpen(const QString& directory) override;
     QString chooseSaveName(const QString& proposed) override;
 
-  private:
+private:
     QWidget* parent_;
 };
 

@@ -12,11 +12,11 @@ struct MeasurementData;
 
 class LoadedDataSummary : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit LoadedDataSummary(QWidget* parent = nullptr);
     void show(const MeasurementData& data);
 
-  private:
+private:
     QLabel* probe_;
     QLabel* details_;
 };

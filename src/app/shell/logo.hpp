@@ -8,11 +8,11 @@ namespace velmor {
 
 class Logo : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit Logo(QWidget* parent = nullptr);
     QSize sizeHint() const override { return {220, 220}; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -7,6 +7,7 @@
 #include "app/shell/paths.hpp"
 #include "app/shell/start_screen.hpp"
 #include "app/shell/version.hpp"
+#include "operations/read_probe.hpp"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -24,14 +25,26 @@ namespace {
 
 // Marks the window busy for a scope: it then refuses to close and to take drops.
 class BusyScope {
-  public:
+public:
     explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
     ~BusyScope() { busy_ = false; }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
-  private:
+private:
     bool& busy_;
+};
+
+// The hourglass over a widget for a scope.
+class WaitCursor {
+public:
+    explicit WaitCursor(QWidget& widget) : widget_(widget) { widget_.setCursor(Qt::WaitCursor); }
+    ~WaitCursor() { widget_.unsetCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    QWidget& widget_;
 };
 
 QString plainTitle() {
@@ -45,9 +58,11 @@ QString titleWith(const QString& name) {
 
 } // namespace
 
-MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterface& ui, FileDialogs& dialogs)
+MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterface& ui, FileDialogs& dialogs,
+                       ProbeAccess probe)
     : files_(std::move(files)), ui_(ui), dialogs_(dialogs), errors_(ui), settings_(files_.settings()),
-      session_(files_.workingFile()), calculation_(files_.animation(), this),
+      session_(files_.workingFile()), probe_(std::move(probe)), calculation_(files_.animation(), pump_, this),
+      reading_(files_.animation(), pump_, this),
       pending_(!commandLine.pendingFile.isEmpty()), pendingName_(commandLine.pendingFile) {
     setMinimumSize(800, 580);
     setAcceptDrops(true);
@@ -68,6 +83,7 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     centre_->addWidget(summary_);
     setCentralWidget(centre_);
 
+    connectMenu(menu_.read, &MainWindow::menuRead);
     connectMenu(menu_.open, &MainWindow::menuOpen);
     connectMenu(menu_.close, &MainWindow::closeSession);
     connectMenu(menu_.saveAs, &MainWindow::menuSaveAs);
@@ -112,7 +128,7 @@ void MainWindow::openFile(const QString& name) {
 void MainWindow::openSession(const QString& name) {
     BusyScope busy(busy_);
     const QString shownName = toQString(session_.copyToWorkingFile(toPath(name)));
-    if (!loadWithProgress(session_.workingFile(), session_.data(), calculation_, ui_, pump_)) {
+    if (!loadWithProgress(session_.workingFile(), session_.data(), calculation_, ui_)) {
         ui_.warn(QT_TRANSLATE_NOOP("velmor", "Invalid file"));
         return;
     }
@@ -159,6 +175,28 @@ void MainWindow::dropEvent(QDropEvent* event) {
             names << url.toLocalFile();
     event->acceptProposedAction();
     dropFiles(names);
+}
+
+ProbeLink& MainWindow::probeLink() {
+    if (!link_) {
+        transport_ = probe_.makeTransport(probe_.clock);
+        link_ = std::make_unique<ProbeLink>(*transport_, probe_.clock, pump_, ui_, files_.directory);
+    }
+    return *link_;
+}
+
+void MainWindow::menuRead() {
+    BusyScope busy(busy_);
+    setWindowTitle(plainTitle());
+    WaitCursor wait(*this);
+    const ReadProbeResult result = ReadAllData(
+        {probeLink(), files_.directory, session_.data(), Labels::english(), ui_, reading_, &calculation_});
+    if (result.sessionLoaded) {
+        session_.setState(SessionState::Loaded);
+        updateMenus();
+    }
+    if (result.openDisplay)
+        showLoadedData();
 }
 
 void MainWindow::menuOpen() {

@@ -1,9 +1,11 @@
 #pragma once
-// The main window: the menu, the title, the start screen, and the life of the loaded data (open, close,
-// save as, exit, file drop, the file named on the command line).
+// The main window: the menu, the title, the start screen, the life of the loaded data (open, close, save as,
+// exit, file drop, the file named on the command line) and "Read All Data".
 
 #include "app/operations/calculation_window.hpp"
+#include "app/operations/probe_access.hpp"
 #include "app/operations/qt_event_pump.hpp"
+#include "app/operations/reading_window.hpp"
 #include "app/shell/command_line.hpp"
 #include "app/shell/error_handler.hpp"
 #include "app/shell/file_dialogs.hpp"
@@ -11,6 +13,7 @@
 #include "app/shell/measurement_session.hpp"
 #include "app/shell/program_directory.hpp"
 #include "files/settings.hpp"
+#include "link/probe_link.hpp"
 
 #include <QMainWindow>
 
@@ -23,9 +26,11 @@ class StartScreen;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-  public:
-    // Reads the settings file of the program directory. `ui` and `dialogs` must outlive the window.
-    MainWindow(ProgramFiles files, CommandLine commandLine, UserInterface& ui, FileDialogs& dialogs);
+public:
+    // Reads the settings file of the program directory. `ui`, `dialogs` and the probe's clock must outlive
+    // the window.
+    MainWindow(ProgramFiles files, CommandLine commandLine, UserInterface& ui, FileDialogs& dialogs,
+               ProbeAccess probe);
     ~MainWindow() override;
 
     // Sizes and places the window from the settings on a screen of that size; a position of 0 centres.
@@ -41,15 +46,16 @@ class MainWindow : public QMainWindow {
     const MainMenu& menu() const { return menu_; }
     QString defaultDirectory() const { return defaultDirectory_; }
     CalculationWindow& calculationWindow() { return calculation_; }
+    ReadingWindow& readingWindow() { return reading_; }
     bool startScreenShown() const;
 
-  protected:
+protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-  private:
+private:
     void openSession(const QString& name);
     void closeSession();
     void updateMenus();
@@ -59,6 +65,8 @@ class MainWindow : public QMainWindow {
     QString proposeSaveName() const;
     void writeGeometry();
 
+    ProbeLink& probeLink();
+    void menuRead();
     void menuOpen();
     void menuSaveAs();
     void menuExit();
@@ -73,7 +81,11 @@ class MainWindow : public QMainWindow {
     SettingsFile settings_;
     MeasurementSession session_;
     QtEventPump pump_;
+    ProbeAccess probe_;
+    std::unique_ptr<Transport> transport_;
+    std::unique_ptr<ProbeLink> link_;
     CalculationWindow calculation_;
+    ReadingWindow reading_;
     MainMenu menu_;
     QStackedWidget* centre_;
     StartScreen* startScreen_;

@@ -11,7 +11,7 @@
 namespace velmor {
 
 class MeasurementSession {
-  public:
+public:
     explicit MeasurementSession(std::filesystem::path workingFile) : workingFile_(std::move(workingFile)) {}
 
     SessionState state() const noexcept { return state_; }
@@ -34,7 +34,7 @@ class MeasurementSession {
     // "results_" and the probe number, with ".mra", in the directory of `previous` (the last name chosen).
     std::filesystem::path proposedSaveName(const std::filesystem::path& previous) const;
 
-  private:
+private:
     std::filesystem::path workingFile_;
     SessionState state_ = SessionState::Empty;
     MeasurementData data_;

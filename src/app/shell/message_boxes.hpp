@@ -10,13 +10,13 @@
 namespace velmor {
 
 class MessageBoxes : public UserInterface {
-  public:
+public:
     explicit MessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
 
     Button showMessage(const Message& message) override;
 
-  private:
+private:
     QPointer<QWidget> parent_;
 };
 

@@ -7,7 +7,7 @@ namespace velmor {
 
 class StartScreen : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit StartScreen(QWidget* parent = nullptr);
 };
 

@@ -8,6 +8,7 @@
 #include "link/simulated_records.hpp"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 
 namespace velmor {
@@ -142,6 +143,13 @@ SimulatedProbeState SimulatedProbeState::load(const std::filesystem::path& file)
         }
     }
     return state;
+}
+
+std::filesystem::path defaultSimulatedProbeFile() {
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
+        return std::filesystem::path(state) / "velmor" / "simulated-probe.state";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local" / "state" / "velmor" / "simulated-probe.state";
 }
 
 } // namespace velmor

@@ -39,4 +39,8 @@ struct SimulatedProbeState {
     void save(const std::filesystem::path& file) const;
 };
 
+// Where the simulated probe lives when no state file is named: $XDG_STATE_HOME/velmor, else
+// ~/.local/state/velmor. The command-line tool and the desktop program share it.
+std::filesystem::path defaultSimulatedProbeFile();
+
 } // namespace velmor

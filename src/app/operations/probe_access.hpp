@@ -1,0 +1,26 @@
+#pragma once
+// What the program's probe link runs on: a clock, and the transport to the probe, made when a workflow first
+// needs it (the simulated probe with --simulate, else the probe on USB).
+
+#include "app/shell/command_line.hpp"
+#include "link/clock.hpp"
+#include "link/transport.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace velmor {
+
+using TransportFactory = std::function<std::unique_ptr<Transport>(Clock&)>;
+
+struct ProbeAccess {
+    Clock& clock;
+    TransportFactory makeTransport;
+};
+
+// The simulated probe kept in the state file of the command line (or the shared default one), or USB.
+// The factory throws velmor::Error when the transport cannot be had (USB not initialised, a state file that
+// is not a simulated probe's).
+TransportFactory transportFor(const CommandLine& commandLine);
+
+} // namespace velmor
