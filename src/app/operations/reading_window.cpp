@@ -1,7 +1,5 @@
 #include "app/operations/reading_window.hpp"
 
-#include "app/operations/qt_event_pump.hpp"
-
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmor {
 
@@ -83,9 +83,13 @@ void ReadingDialog::setNextMaintenance(const QString& text) {
 }
 void ReadingDialog::setRecordsToRead(long count) {
     toRead_->setText(QString::number(count));
+    toReadCount_ = count;
 }
+
+// The bar follows the records while they arrive; the conversion then runs it again.
 void ReadingDialog::setRecordsRead(long count) {
     read_->setText(QString::number(count));
+    setPercent(toReadCount_ > 0 ? static_cast<int>(std::min(count, toReadCount_) * 100 / toReadCount_) : 0);
 }
 QString ReadingDialog::recordsToRead() const {
     return toRead_->text();

@@ -38,6 +38,7 @@ private:
     QLineEdit* toRead_;
     QLineEdit* read_;
     QPushButton* cancel_;
+    long toReadCount_ = 0;
     bool abortRequested_ = false;
 };
 
