@@ -21,6 +21,10 @@ std::optional<VendorProduct> parseVendorProduct(std::string_view text) {
     return ids;
 }
 
+std::optional<VendorProduct> probeDeviceSetting(const SettingsFile& settings) {
+    return parseVendorProduct(settings.readString("USB", "Device", ""));
+}
+
 namespace {
 // The vendor-specific interface of a configuration that has both stream endpoints, if there is one.
 std::optional<ProbeCandidate> probeInterface(const libusb_config_descriptor& config) {
