@@ -8,7 +8,6 @@
 #include "operations/user_interface.hpp"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -18,17 +17,17 @@ using namespace velmor;
 namespace {
 
 class VirtualClock final : public Clock {
-public:
+  public:
     Milliseconds elapsed() const override { return now_; }
     void sleepFor(Milliseconds duration) override { now_ += duration; }
     DateTime localNow() const override { return 46000.5 + now_.count() / 86400000.0; }
 
-private:
+  private:
     Milliseconds now_{0};
 };
 
 class SilentUi final : public UserInterface {
-public:
+  public:
     Button showMessage(const Message&) override { return Button::Ok; }
 };
 
@@ -50,7 +49,8 @@ long peakResidentKilobytes() {
 }
 
 std::filesystem::path benchDirectory() {
-    auto directory = std::filesystem::temp_directory_path() / ("velmor-link-bench-" + std::to_string(::getpid()));
+    auto directory =
+        std::filesystem::temp_directory_path() / ("velmor-link-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);
     return directory;
 }
@@ -73,7 +73,8 @@ void BM_ReadMemoryFullProbe(benchmark::State& state) {
         const MemoryTransfer transfer = link.USB_ProbeReadMemory(header, kRecords);
         benchmark::DoNotOptimize(transfer.recordsStored);
     }
-    state.counters["stream_MB"] = (64.0 + kRecords * static_cast<double>(probe::paddedRecordSize(kSensors))) / 1e6;
+    state.counters["stream_MB"] =
+        (64.0 + kRecords * static_cast<double>(probe::paddedRecordSize(kSensors))) / 1e6;
     state.counters["peak_rss_growth_kB"] = static_cast<double>(peakResidentKilobytes() - peakBefore);
     std::filesystem::remove_all(directory);
 }

@@ -17,7 +17,8 @@ struct Command {
 const Command kCommands[] = {
     {"info", "info FILE.mra [--json]", velmor::cli::runInfo},
     {"export", "export FILE.mra OUT.xls", velmor::cli::runExport},
-    {"read", "read OUT.mra [--simulate[=STATE_FILE]] [--fault=NAME,...] [--device=VID:PID]", velmor::cli::runRead},
+    {"read", "read OUT.mra [--simulate[=STATE_FILE]] [--fault=NAME,...] [--device=VID:PID]",
+     velmor::cli::runRead},
     {"probe-info", "probe-info [--simulate[=STATE_FILE]] [--fault=NAME,...] [--device=VID:PID]",
      velmor::cli::runProbeInfo},
 };

@@ -17,7 +17,9 @@ namespace velmor::cli {
 
 namespace {
 std::atomic<bool> interrupted{false};
-void onInterrupt(int) { interrupted = true; }
+void onInterrupt(int) {
+    interrupted = true;
+}
 
 const char* kindText(MessageKind kind) {
     switch (kind) {
@@ -50,8 +52,12 @@ Button TerminalUi::showMessage(const Message& message) {
     return Button::Ok;
 }
 
-TerminalProgress::TerminalProgress() { std::signal(SIGINT, onInterrupt); }
-TerminalProgress::~TerminalProgress() { std::signal(SIGINT, SIG_DFL); }
+TerminalProgress::TerminalProgress() {
+    std::signal(SIGINT, onInterrupt);
+}
+TerminalProgress::~TerminalProgress() {
+    std::signal(SIGINT, SIG_DFL);
+}
 
 void TerminalProgress::show() {
     visible_ = true;
@@ -77,7 +83,9 @@ void TerminalProgress::setProgress(int percent) {
     draw(false);
 }
 
-void TerminalProgress::setRecordsToRead(long count) { toRead_ = count; }
+void TerminalProgress::setRecordsToRead(long count) {
+    toRead_ = count;
+}
 
 void TerminalProgress::setRecordsRead(long count) {
     read_ = count;
@@ -88,7 +96,9 @@ void TerminalProgress::setNextMaintenance(const std::string& text) {
     std::cerr << "Next maintenance : " << text << "\n";
 }
 
-bool TerminalProgress::abortRequested() const { return interrupted; }
+bool TerminalProgress::abortRequested() const {
+    return interrupted;
+}
 
 void TerminalProgress::draw(bool force) {
     // A bar redrawn in place only makes sense on a terminal; a log gets the messages alone.
@@ -146,8 +156,9 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
                 probeOptions.faults |= static_cast<unsigned>(*fault);
                 rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
             }
-            const std::filesystem::path file = stateFile && !stateFile->empty() ? std::filesystem::path(*stateFile)
-                                                                                : defaultSimulatedProbeFile();
+            const std::filesystem::path file = stateFile && !stateFile->empty()
+                                                   ? std::filesystem::path(*stateFile)
+                                                   : defaultSimulatedProbeFile();
             std::filesystem::create_directories(file.parent_path().empty() ? "." : file.parent_path());
             session->transport = SimulatedProbe::fromFile(session->clock, file, probeOptions);
         } else {
@@ -181,8 +192,8 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return nullptr;
     }
-    session->link = std::make_unique<ProbeLink>(*session->transport, session->clock, session->pump, session->ui,
-                                                session->workDirectory);
+    session->link = std::make_unique<ProbeLink>(*session->transport, session->clock, session->pump,
+                                                session->ui, session->workDirectory);
     return session;
 }
 

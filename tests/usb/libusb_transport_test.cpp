@@ -8,13 +8,12 @@
 #include "usb/libusb_transport.hpp"
 #include "usb/probe_emulator.hpp"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
-#include <string_view>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
+#include <string_view>
 #include <unistd.h>
 
 using namespace velmor;
@@ -37,10 +36,11 @@ std::string fileBytes(const std::filesystem::path& file) {
 }
 
 class LibusbTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* preload = std::getenv("LD_PRELOAD");
-        ASSERT_TRUE(preload && std::string_view(preload).find("libumockdev-preload") != std::string_view::npos)
+        ASSERT_TRUE(preload &&
+                    std::string_view(preload).find("libumockdev-preload") != std::string_view::npos)
             << "run this test through umockdev-wrapper";
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         directory = std::filesystem::temp_directory_path() /

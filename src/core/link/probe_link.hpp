@@ -39,12 +39,12 @@ inline constexpr Milliseconds kErasePollInterval{1000};
 
 struct MemoryTransfer {
     int recordsExpected = 0;
-    int recordsStored = 0; // records written to the memory dump
+    int recordsStored = 0;  // records written to the memory dump
     bool cancelled = false; // the reading window's Cancel stopped the stream
 };
 
 class ProbeLink {
-public:
+  public:
     ProbeLink(Transport& transport, Clock& clock, EventPump& pump, UserInterface& ui,
               std::filesystem::path programDirectory);
     ~ProbeLink();
@@ -55,7 +55,8 @@ public:
     bool USB_Enumerate();
     bool USB_Init();
     void USB_Free();
-    // Frees, finds, opens, checks the maker's name and the identity; the only way the workflows open the probe.
+    // Frees, finds, opens, checks the maker's name and the identity; the only way the workflows open the
+    // probe.
     bool USB_ProbeConnect();
     std::string GetFriendlyName();
 
@@ -97,7 +98,7 @@ public:
     std::filesystem::path transferFile() const { return programDirectory_ / kTransferFileName; }
     std::filesystem::path memoryDump() const { return programDirectory_ / kMemoryDumpName; }
 
-private:
+  private:
     struct Stream;
     struct StreamResult {
         std::uint64_t bytes = 0;
@@ -109,7 +110,8 @@ private:
     bool deleteAndWait(std::uint8_t request, Milliseconds timeOut);
     // Pumps events and delivers completions for `duration`.
     void waitPumping(Milliseconds duration);
-    std::optional<StreamResult> collectStream(std::uint8_t startCommand, std::uint8_t endpoint, Milliseconds quiet,
+    std::optional<StreamResult> collectStream(std::uint8_t startCommand, std::uint8_t endpoint,
+                                              Milliseconds quiet,
                                               std::function<void(std::uint64_t received)> onData,
                                               const std::function<bool()>& abortRequested);
     void onReadComplete(std::uint8_t endpoint);

@@ -6,8 +6,8 @@
 #include "link/header_slots.hpp"
 #include "link/link_error.hpp"
 #include "link/probe_link.hpp"
-#include "link/probe_stream.hpp"
 #include "link/probe_protocol.hpp"
+#include "link/probe_stream.hpp"
 #include "operations/user_interface.hpp"
 
 #include <algorithm>
@@ -28,7 +28,9 @@ void closeFile(FilePointer& file, const std::filesystem::path& path) {
         throw FileError(path, "write", errno ? errno : EIO);
 }
 
-std::string bufferCount(long count) { return count == 1 ? "1 buffer" : std::to_string(count) + " buffers"; }
+std::string bufferCount(long count) {
+    return count == 1 ? "1 buffer" : std::to_string(count) + " buffers";
+}
 } // namespace
 
 void ProbeLink::onReadComplete(std::uint8_t endpoint) {
@@ -56,8 +58,8 @@ void ProbeLink::onReadComplete(std::uint8_t endpoint) {
         s.onData(s.received);
 }
 
-std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(std::uint8_t startCommand, std::uint8_t endpoint,
-                                                                Milliseconds quiet,
+std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(std::uint8_t startCommand,
+                                                                std::uint8_t endpoint, Milliseconds quiet,
                                                                 std::function<void(std::uint64_t)> onData,
                                                                 const std::function<bool()>& abortRequested) {
     requestOut(startCommand);
@@ -125,8 +127,8 @@ bool ProbeLink::USB_ProbeReadHeader(HeaderValues& header) {
         return false;
 
     auto shortStream = [&](std::size_t needed) {
-        return LinkError("The probe's header transfer ended early: " + std::to_string(result->bytes) + " of " +
-                         std::to_string(needed) + " bytes arrived. Repeat the reading.");
+        return LinkError("The probe's header transfer ended early: " + std::to_string(result->bytes) +
+                         " of " + std::to_string(needed) + " bytes arrived. Repeat the reading.");
     };
     FilePointer in = openFile(transferFile(), "rb", "open");
     std::vector<unsigned char> slot(probe::kSlotSize);
@@ -155,7 +157,8 @@ MemoryTransfer ProbeLink::USB_ProbeReadMemory(const HeaderValues& header, int me
                                               ProgressWindow* readingWindow) {
     const int sensors = header.SensorCount();
     if (sensors < 0 || sensors > kMaxHeaderSensors)
-        throw LinkError("The header announces " + std::to_string(sensors) + " sensors; a probe header holds 0 to 15.");
+        throw LinkError("The header announces " + std::to_string(sensors) +
+                        " sensors; a probe header holds 0 to 15.");
     const std::size_t recordSize = probe::recordSize(sensors);
     const std::size_t paddedSize = probe::paddedRecordSize(sensors);
     MemoryTransfer transfer;
@@ -178,8 +181,8 @@ MemoryTransfer ProbeLink::USB_ProbeReadMemory(const HeaderValues& header, int me
     std::function<bool()> abortRequested;
     if (readingWindow)
         abortRequested = [readingWindow] { return readingWindow->abortRequested(); };
-    const auto result = collectStream(probe::kReadMemory, kMemoryEndpoint, kMemoryQuietInterval, std::move(onData),
-                                      abortRequested);
+    const auto result = collectStream(probe::kReadMemory, kMemoryEndpoint, kMemoryQuietInterval,
+                                      std::move(onData), abortRequested);
     if (!result)
         return transfer;
 
@@ -189,8 +192,8 @@ MemoryTransfer ProbeLink::USB_ProbeReadMemory(const HeaderValues& header, int me
     if (!transfer.cancelled && available < static_cast<std::uint64_t>(transfer.recordsExpected))
         throw LinkError("The probe's memory transfer ended early: " + std::to_string(available) + " of " +
                         std::to_string(transfer.recordsExpected) + " records arrived. Repeat the reading.");
-    transfer.recordsStored =
-        static_cast<int>(std::min<std::uint64_t>(available, static_cast<std::uint64_t>(transfer.recordsExpected)));
+    transfer.recordsStored = static_cast<int>(
+        std::min<std::uint64_t>(available, static_cast<std::uint64_t>(transfer.recordsExpected)));
 
     FilePointer in = openFile(transferFile(), "rb", "open");
     FilePointer out = openFile(memoryDump(), "wb", "create");

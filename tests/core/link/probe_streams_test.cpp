@@ -58,7 +58,8 @@ TEST_F(LinkTest, MemoryStreamDropsThePadding) {
         const MemoryTransfer transfer = link->USB_ProbeReadMemory(header, 700);
         EXPECT_EQ(transfer.recordsStored, 700);
         EXPECT_FALSE(transfer.cancelled);
-        EXPECT_EQ(fileBytes(link->transferFile()).size(), 64 + 700 * probe::paddedRecordSize(sensors)) << sensors;
+        EXPECT_EQ(fileBytes(link->transferFile()).size(), 64 + 700 * probe::paddedRecordSize(sensors))
+            << sensors;
         EXPECT_EQ(fileBytes(link->memoryDump()), expectedDump(state, sensors, 15, 700)) << sensors;
     }
 }
@@ -152,10 +153,10 @@ TEST_F(LinkTest, EraseWaitsForTheIdentity) {
         Milliseconds waited;
     };
     const Case cases[] = {
-        {0x1D, Milliseconds{0}, false, true, Milliseconds{0}},           // finished at once: no sleep
-        {0x1D, Milliseconds{1500}, false, true, Milliseconds{2000}},     // answered at the second poll
-        {0x1D, Milliseconds{0}, true, false, Milliseconds{12000}},       // never ends: 12 s time-out
-        {0x1C, Milliseconds{0}, true, false, Milliseconds{180000}},      // memory: 180 s time-out
+        {0x1D, Milliseconds{0}, false, true, Milliseconds{0}},       // finished at once: no sleep
+        {0x1D, Milliseconds{1500}, false, true, Milliseconds{2000}}, // answered at the second poll
+        {0x1D, Milliseconds{0}, true, false, Milliseconds{12000}},   // never ends: 12 s time-out
+        {0x1C, Milliseconds{0}, true, false, Milliseconds{180000}},  // memory: 180 s time-out
     };
     for (const Case& c : cases) {
         SimulatedProbe::Options options;
