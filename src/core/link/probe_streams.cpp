@@ -38,9 +38,17 @@ void ProbeLink::onReadComplete(std::uint8_t endpoint) {
     if (!reading_ || !stream_ || endpoint != stream_->endpoint)
         return;
     Stream& s = *stream_;
-    s.lastActivity = clock_.elapsed();
+    // Cancel stops the stream at the next buffer: what arrives after it is not taken.
+    if (s.cancelled || (s.abortRequested && s.abortRequested())) {
+        s.cancelled = true;
+        return;
+    }
     s.buffer.resize(probe::kStreamBufferSize);
     status_ = transport_.readData(endpoint, s.buffer);
+    // A completion with no buffer behind it (one left over from an earlier stream) is not a lost buffer.
+    if (status_ == usb_status::kNoData)
+        return;
+    s.lastActivity = clock_.elapsed();
     if (status_ != usb_status::kSuccess) {
         ++s.failedBuffers;
         s.deviceGone = s.deviceGone || status_ == usb_status::kDeviceGone || status_ == usb_status::kNoDevice;
@@ -72,6 +80,7 @@ std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(std::uint8_t sta
     s.path = transferFile();
     s.file = openFile(s.path, "wb", "create");
     s.onData = std::move(onData);
+    s.abortRequested = abortRequested;
     StreamResult result;
     {
         reading_ = true;
@@ -95,7 +104,7 @@ std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(std::uint8_t sta
             pump_.processEvents();
             if (s.deviceGone || s.writeFailed)
                 break;
-            if (abortRequested && abortRequested()) {
+            if (s.cancelled || (abortRequested && abortRequested())) {
                 result.cancelled = true;
                 break;
             }

@@ -325,8 +325,10 @@ void SimulatedProbe::obey(std::uint8_t request, std::span<const std::uint8_t> pa
     switch (request) {
     case probe::kWriteTime:
         if (payload.size() >= 3)
-            if (const auto time = encodeDateTime(1899, 12, 30, payload[0], payload[1], payload[2]))
-                setProbeClock(std::floor(probeNow()) + *time), dirty_ = true;
+            if (const auto time = encodeDateTime(1899, 12, 30, payload[0], payload[1], payload[2])) {
+                setProbeClock(std::floor(probeNow()) + *time);
+                dirty_ = true;
+            }
         break;
     case probe::kWriteDate:
         if (payload.size() >= 3)
@@ -351,6 +353,7 @@ void SimulatedProbe::obey(std::uint8_t request, std::span<const std::uint8_t> pa
         const std::size_t at = static_cast<std::size_t>(payload[2]) * probe::kParameterChunk;
         if (at >= probe::kSlotSize)
             break;
+        // A chunk replaces the text from its place on; a chunk that skips one leaves blanks in between.
         slot.resize(std::min(slot.size(), at), '\0');
         slot.resize(at, ' ');
         for (std::size_t i = 3; i < payload.size() && payload[i] != 0 && slot.size() < probe::kSlotSize; ++i)

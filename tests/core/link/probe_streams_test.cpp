@@ -101,6 +101,11 @@ TEST_F(LinkTest, LateEventsChangeNothing) {
     EXPECT_EQ(fileBytes(link->transferFile()), transfer);
     EXPECT_EQ(fileBytes(link->memoryDump()), dump);
     EXPECT_FALSE(link->streaming());
+
+    // Late completions that reach the next stream of the same endpoint are not taken for lost buffers.
+    link->USB_ProbeReadMemory(header, 20);
+    EXPECT_EQ(link->USB_ProbeReadMemory(header, 20).recordsStored, 20);
+    EXPECT_EQ(fileBytes(link->memoryDump()), dump);
 }
 
 TEST_F(LinkTest, UntrustworthyStreamsAreClearErrorsAndTheNextConnectRecovers) {
