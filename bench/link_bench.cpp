@@ -17,17 +17,17 @@ using namespace velmor;
 namespace {
 
 class VirtualClock final : public Clock {
-  public:
+public:
     Milliseconds elapsed() const override { return now_; }
     void sleepFor(Milliseconds duration) override { now_ += duration; }
     DateTime localNow() const override { return 46000.5 + now_.count() / 86400000.0; }
 
-  private:
+private:
     Milliseconds now_{0};
 };
 
 class SilentUi final : public UserInterface {
-  public:
+public:
     Button showMessage(const Message&) override { return Button::Ok; }
 };
 

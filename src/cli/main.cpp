@@ -17,9 +17,9 @@ struct Command {
 const Command kCommands[] = {
     {"info", "info FILE.mra [--json]", velmor::cli::runInfo},
     {"export", "export FILE.mra OUT.xls", velmor::cli::runExport},
-    {"read", "read OUT.mra [--simulate[=STATE_FILE]] [--fault=NAME,...] [--device=VID:PID]",
+    {"read", "read OUT.mra [--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID]",
      velmor::cli::runRead},
-    {"probe-info", "probe-info [--simulate[=STATE_FILE]] [--fault=NAME,...] [--device=VID:PID]",
+    {"probe-info", "probe-info [--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID]",
      velmor::cli::runProbeInfo},
 };
 

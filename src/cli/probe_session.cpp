@@ -1,6 +1,7 @@
 #include "cli/probe_session.hpp"
 
 #include "base/errors.hpp"
+#include "base/numbers.hpp"
 #include "link/simulated_probe.hpp"
 
 #include <atomic>
@@ -138,8 +139,9 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
     auto session = std::make_unique<ProbeSession>();
     bool simulate = false;
     const auto stateFile = simulateOption(options, simulate);
-    std::string faultList, device;
+    std::string faultList, device, rate;
     const bool faultsGiven = options.value("--fault", faultList);
+    const bool rateGiven = options.value("--rate", rate);
     const bool deviceGiven = options.value("--device", device);
     try {
         if (simulate) {
@@ -156,14 +158,22 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
                 probeOptions.faults |= static_cast<unsigned>(*fault);
                 rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
             }
+            if (rateGiven) {
+                const auto bytesPerSecond = tryParseInt(rate);
+                if (!bytesPerSecond || *bytesPerSecond < 0) {
+                    std::cerr << "velmor-cli: --rate wants bytes per second, as 64000\n";
+                    return nullptr;
+                }
+                probeOptions.bytesPerSecond = static_cast<std::size_t>(*bytesPerSecond);
+            }
             const std::filesystem::path file = stateFile && !stateFile->empty()
                                                    ? std::filesystem::path(*stateFile)
                                                    : defaultSimulatedProbeFile();
             std::filesystem::create_directories(file.parent_path().empty() ? "." : file.parent_path());
             session->transport = SimulatedProbe::fromFile(session->clock, file, probeOptions);
         } else {
-            if (faultsGiven) {
-                std::cerr << "velmor-cli: --fault needs --simulate\n";
+            if (faultsGiven || rateGiven) {
+                std::cerr << "velmor-cli: --fault and --rate need --simulate\n";
                 return nullptr;
             }
 #ifdef VELMOR_HAVE_USB

@@ -17,13 +17,13 @@ namespace velmor::cli {
 
 // Messages as the program shows them, one per line on the error stream.
 class TerminalUi final : public UserInterface {
-  public:
+public:
     Button showMessage(const Message& message) override;
 };
 
 // The reading window as a bar on the error stream; Ctrl-C is its Cancel.
 class TerminalProgress final : public ProgressWindow {
-  public:
+public:
     TerminalProgress();
     ~TerminalProgress() override;
     void show() override;
@@ -35,7 +35,7 @@ class TerminalProgress final : public ProgressWindow {
     void setNextMaintenance(const std::string& text) override;
     bool abortRequested() const override;
 
-  private:
+private:
     void draw(bool force);
     bool visible_ = false;
     std::string operation_;
@@ -54,8 +54,8 @@ struct ProbeSession {
     ~ProbeSession();
 };
 
-// Takes --simulate[=STATE_FILE], --fault=NAME[,NAME...] and --device=VID:PID from the options. Nothing, after
-// a message, when they are wrong.
+// Takes --simulate[=STATE_FILE], --fault=NAME[,NAME...], --rate=BYTES_PER_SECOND and --device=VID:PID from
+// the options. Nothing, after a message, when they are wrong.
 std::unique_ptr<ProbeSession> openProbeSession(Options& options);
 
 // Where the simulated probe lives when no state file is named.

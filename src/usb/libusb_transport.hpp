@@ -28,7 +28,7 @@ std::optional<VendorProduct> parseVendorProduct(std::string_view text);
 std::optional<VendorProduct> probeDeviceSetting(const SettingsFile& settings);
 
 class LibusbTransport final : public Transport {
-  public:
+public:
     struct Options {
         std::optional<VendorProduct> only; // narrows the search to one vendor:product id
         std::chrono::milliseconds controlTimeOut{2000};
@@ -56,7 +56,7 @@ class LibusbTransport final : public Transport {
 
     struct Impl;
 
-  private:
+private:
     std::unique_ptr<Impl> impl_;
 };
 

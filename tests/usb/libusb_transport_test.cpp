@@ -36,7 +36,7 @@ std::string fileBytes(const std::filesystem::path& file) {
 }
 
 class LibusbTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const char* preload = std::getenv("LD_PRELOAD");
         ASSERT_TRUE(preload &&

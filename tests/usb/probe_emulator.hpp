@@ -12,7 +12,7 @@
 namespace velmor::test {
 
 class ProbeEmulator {
-  public:
+public:
     ProbeEmulator(SimulatedProbeState state, ProbeFaults faults = 0);
     ~ProbeEmulator();
     ProbeEmulator(const ProbeEmulator&) = delete;
@@ -28,7 +28,7 @@ class ProbeEmulator {
 
     struct Impl;
 
-  private:
+private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -12,7 +12,7 @@ namespace velmor {
 using Milliseconds = std::chrono::milliseconds;
 
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
     // Monotonic time since an arbitrary origin.
     virtual Milliseconds elapsed() const = 0;
@@ -22,7 +22,7 @@ class Clock {
 };
 
 class SystemClock final : public Clock {
-  public:
+public:
     Milliseconds elapsed() const override;
     void sleepFor(Milliseconds duration) override;
     DateTime localNow() const override;
@@ -30,14 +30,14 @@ class SystemClock final : public Clock {
 
 // Lets pending events of the surrounding program run (window repaints, button presses, timers).
 class EventPump {
-  public:
+public:
     virtual ~EventPump() = default;
     virtual void processEvents() = 0;
 };
 
 // For programs with no event loop of their own.
 class NoEventPump final : public EventPump {
-  public:
+public:
     void processEvents() override {}
 };
 

@@ -7,7 +7,7 @@
 namespace velmor {
 
 class LinkError : public Error {
-  public:
+public:
     using Error::Error;
 };
 

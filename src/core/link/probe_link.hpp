@@ -44,7 +44,7 @@ struct MemoryTransfer {
 };
 
 class ProbeLink {
-  public:
+public:
     ProbeLink(Transport& transport, Clock& clock, EventPump& pump, UserInterface& ui,
               std::filesystem::path programDirectory);
     ~ProbeLink();
@@ -98,7 +98,7 @@ class ProbeLink {
     std::filesystem::path transferFile() const { return programDirectory_ / kTransferFileName; }
     std::filesystem::path memoryDump() const { return programDirectory_ / kMemoryDumpName; }
 
-  private:
+private:
     struct Stream;
     struct StreamResult {
         std::uint64_t bytes = 0;

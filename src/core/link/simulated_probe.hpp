@@ -48,7 +48,7 @@ struct ControlRequest {
 };
 
 class SimulatedProbe final : public Transport {
-  public:
+public:
     struct Options {
         ProbeFaults faults = 0;
         Milliseconds headerEraseDelay{1500};
@@ -95,7 +95,7 @@ class SimulatedProbe final : public Transport {
     int sensorCount() const;
     int periodMinutes() const;
 
-  private:
+private:
     bool has(ProbeFault fault) const noexcept { return (options_.faults & unsigned(fault)) != 0; }
     bool present() const noexcept { return !has(ProbeFault::Absent) && !unplugged_; }
     bool busy() const;

@@ -35,7 +35,7 @@ inline constexpr std::uint8_t kMemoryEndpoint = 0x81;
 inline constexpr std::uint8_t kHeaderEndpoint = 0x82;
 
 class Transport {
-  public:
+public:
     virtual ~Transport() = default;
 
     // Devices that look like the probe (vendor interface with both stream endpoints).
@@ -74,13 +74,13 @@ class Transport {
     // instance); empty otherwise.
     virtual std::string lastFailureAdvice() const { return {}; }
 
-  protected:
+protected:
     void complete(std::uint8_t endpoint) {
         if (completionHandler_)
             completionHandler_(endpoint);
     }
 
-  private:
+private:
     CompletionHandler completionHandler_;
 };
 

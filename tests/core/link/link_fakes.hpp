@@ -12,7 +12,7 @@
 namespace velmor::test {
 
 class FakeClock final : public Clock {
-  public:
+public:
     Milliseconds elapsed() const override { return now_; }
     void sleepFor(Milliseconds duration) override {
         now_ += duration;
@@ -23,14 +23,14 @@ class FakeClock final : public Clock {
     Milliseconds slept() const { return slept_; }
     DateTime start_ = 46000.5; // 8 December 2025, noon
 
-  private:
+private:
     Milliseconds now_{0};
     Milliseconds slept_{0};
 };
 
 // Each pump can run a step of the surrounding program.
 class FakePump final : public EventPump {
-  public:
+public:
     void processEvents() override {
         ++pumps;
         if (onPump)
@@ -41,7 +41,7 @@ class FakePump final : public EventPump {
 };
 
 class RecordingUi final : public UserInterface {
-  public:
+public:
     Button showMessage(const Message& message) override {
         messages.push_back(message);
         return Button::Ok;
@@ -56,7 +56,7 @@ class RecordingUi final : public UserInterface {
 };
 
 class RecordingWindow final : public ProgressWindow {
-  public:
+public:
     void show() override {
         ++shown;
         visible = true;

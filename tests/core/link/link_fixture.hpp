@@ -15,7 +15,7 @@
 namespace velmor::test {
 
 class LinkTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         directory =

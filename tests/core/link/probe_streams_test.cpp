@@ -89,6 +89,20 @@ TEST_F(LinkTest, AProbeThatSendsNothingEndsAfterOneQuietInterval) {
     EXPECT_TRUE(fileBytes(link->memoryDump()).empty());
 }
 
+TEST_F(LinkTest, APacedProbeTakesItsTimeAndTheStreamWaitsForIt) {
+    SimulatedProbe::Options options;
+    options.bytesPerSecond = 64000; // one buffer a millisecond
+    probe = std::make_unique<SimulatedProbe>(clock, stoppedWith(1000, 1), options);
+    link = std::make_unique<ProbeLink>(*probe, clock, pump, ui, directory);
+    connect();
+    HeaderValues header = simulatedHeader({});
+    const Milliseconds before = clock.elapsed();
+    EXPECT_EQ(link->USB_ProbeReadMemory(header, 1000).recordsStored, 1000);
+    const Milliseconds took = clock.elapsed() - before;
+    EXPECT_GE(took, Milliseconds{1000});
+    EXPECT_LE(took, Milliseconds{1000} + kMemoryQuietInterval + Milliseconds{5});
+}
+
 TEST_F(LinkTest, LateEventsChangeNothing) {
     make(stoppedWith(20), unsigned(ProbeFault::EventsAfterEnd));
     connect();

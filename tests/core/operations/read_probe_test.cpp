@@ -10,7 +10,7 @@ using namespace velmor::test;
 
 namespace {
 class ReadProbeTest : public LinkTest {
-  protected:
+protected:
     ReadProbeResult read() {
         return ReadAllData(
             {*link, directory, data, Labels::english(), ui, readingWindow, &calculationWindow});
