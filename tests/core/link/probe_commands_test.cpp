@@ -22,6 +22,8 @@ TEST_F(LinkTest, ConnectAsksOnlyTheIdentity) {
     EXPECT_EQ(probe->requests()[0].request, 0x1E);
     EXPECT_EQ(probe->requests()[0].data, bytes("IDTREVON"));
     EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(link->USB_Init()); // a device already open counts as opened
+    EXPECT_EQ(link->lastStatus(), usb_status::kSuccess);
 }
 
 TEST_F(LinkTest, ConnectionRefusals) {
