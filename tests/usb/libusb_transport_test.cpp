@@ -84,6 +84,15 @@ TEST_F(LibusbTest, FindsTheProbeAndChecksNameAndIdentity) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(LibusbTest, TheSettingsNarrowTheSearchToOneVendorAndProduct) {
+    emulator = std::make_unique<ProbeEmulator>(stoppedWith(10, 1));
+    EXPECT_EQ(usb::LibusbTransport({.only = usb::VendorProduct{0xfff0, 0x0101}}).enumerateDevices(), 1);
+    usb::LibusbTransport other({.only = usb::parseVendorProduct("fff0:0102")});
+    ProbeLink otherLink(other, clock, pump, ui, directory);
+    EXPECT_FALSE(otherLink.USB_ProbeConnect());
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{"USB Peripheral Not Found."});
+}
+
 TEST_F(LibusbTest, AnotherMakersDeviceIsRefusedSilently) {
     start(stoppedWith(10, 1), unsigned(ProbeFault::WrongMaker));
     EXPECT_FALSE(link->USB_ProbeConnect());

@@ -19,8 +19,8 @@
 namespace velmor::test {
 
 namespace {
-// Device descriptor (VID 0x1d50, PID 0x6099, strings 1 and 2), then configuration 1 with one vendor-specific
-// interface holding the bulk IN endpoints 0x81 and 0x82 of 64 bytes.
+// Device descriptor (made-up VID 0xfff0, PID 0x0101, strings 1 and 2), then configuration 1 with one
+// vendor-specific interface holding the bulk IN endpoints 0x81 and 0x82 of 64 bytes.
 constexpr const char* kDevice = "P: /devices/usb1\n"
                                 "N: bus/usb/001/001\n"
                                 "E: SUBSYSTEM=usb\n"
@@ -34,7 +34,7 @@ constexpr const char* kDevice = "P: /devices/usb1\n"
                                 "A: devnum=1\\n\n"
                                 "A: speed=12\\n\n"
                                 "H: descriptors="
-                                "12011001ff000040501d9960000101020001"
+                                "12011001ff000040f0ff0101000101020001"
                                 "090220000101008032"
                                 "0904000002ff000000"
                                 "07058102400000"
