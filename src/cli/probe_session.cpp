@@ -53,16 +53,15 @@ Button TerminalUi::showMessage(const Message& message) {
     return Button::Ok;
 }
 
-TerminalProgress::TerminalProgress() {
-    std::signal(SIGINT, onInterrupt);
-}
-TerminalProgress::~TerminalProgress() {
-    std::signal(SIGINT, SIG_DFL);
-}
+TerminalProgress::TerminalProgress() = default;
 
+TerminalProgress::~TerminalProgress() { std::signal(SIGINT, SIG_DFL); }
+
+// Ctrl-C is Cancel only while the window is shown; before and after, it ends the tool as usual.
 void TerminalProgress::show() {
     visible_ = true;
     interrupted = false;
+    std::signal(SIGINT, onInterrupt);
     operation_ = "Reading Probe... Please Wait !";
     percent_ = -1;
     draw(true);
@@ -72,6 +71,7 @@ void TerminalProgress::close() {
     if (visible_ && ::isatty(STDERR_FILENO))
         std::cerr << "\n";
     visible_ = false;
+    std::signal(SIGINT, SIG_DFL);
 }
 
 void TerminalProgress::setOperation(const std::string& text) {
