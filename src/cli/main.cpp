@@ -21,8 +21,9 @@ const Command kCommands[] = {
      "activity FILE.mra --from \"dd/mm/yyyy hh:nn\" --to \"dd/mm/yyyy hh:nn\" [--cumul N] [--smooth N] "
      "[--peak-filter] [--json]",
      velmor::cli::runActivity},
-    {"read", "read OUT.mra [--simulate[=STATE_FILE]] [--fault=NAME,...] [--device=VID:PID]", velmor::cli::runRead},
-    {"probe-info", "probe-info [--simulate[=STATE_FILE]] [--fault=NAME,...] [--device=VID:PID]",
+    {"read", "read OUT.mra [--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID]",
+     velmor::cli::runRead},
+    {"probe-info", "probe-info [--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID]",
      velmor::cli::runProbeInfo},
 };
 

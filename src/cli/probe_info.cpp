@@ -27,7 +27,8 @@ int runProbeInfo(Arguments args) {
     if (!session)
         return kUsageError;
     if (!options.positional().empty() || !options.unknown().empty()) {
-        std::cerr << "usage: velmor-cli probe-info [--simulate[=STATE_FILE]] [--fault=NAME,...] [--device=VID:PID]\n";
+        std::cerr << "usage: velmor-cli probe-info [--simulate[=STATE_FILE]] [--fault=NAME,...] "
+                     "[--device=VID:PID]\n";
         return kUsageError;
     }
     ProbeLink& link = *session->link;

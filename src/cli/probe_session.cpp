@@ -1,6 +1,7 @@
 #include "cli/probe_session.hpp"
 
 #include "base/errors.hpp"
+#include "base/numbers.hpp"
 #include "link/simulated_probe.hpp"
 
 #include <atomic>
@@ -17,7 +18,9 @@ namespace velmor::cli {
 
 namespace {
 std::atomic<bool> interrupted{false};
-void onInterrupt(int) { interrupted = true; }
+void onInterrupt(int) {
+    interrupted = true;
+}
 
 const char* kindText(MessageKind kind) {
     switch (kind) {
@@ -50,12 +53,15 @@ Button TerminalUi::showMessage(const Message& message) {
     return Button::Ok;
 }
 
-TerminalProgress::TerminalProgress() { std::signal(SIGINT, onInterrupt); }
+TerminalProgress::TerminalProgress() = default;
+
 TerminalProgress::~TerminalProgress() { std::signal(SIGINT, SIG_DFL); }
 
+// Ctrl-C is Cancel only while the window is shown; before and after, it ends the tool as usual.
 void TerminalProgress::show() {
     visible_ = true;
     interrupted = false;
+    std::signal(SIGINT, onInterrupt);
     operation_ = "Reading Probe... Please Wait !";
     percent_ = -1;
     draw(true);
@@ -65,6 +71,7 @@ void TerminalProgress::close() {
     if (visible_ && ::isatty(STDERR_FILENO))
         std::cerr << "\n";
     visible_ = false;
+    std::signal(SIGINT, SIG_DFL);
 }
 
 void TerminalProgress::setOperation(const std::string& text) {
@@ -77,7 +84,9 @@ void TerminalProgress::setProgress(int percent) {
     draw(false);
 }
 
-void TerminalProgress::setRecordsToRead(long count) { toRead_ = count; }
+void TerminalProgress::setRecordsToRead(long count) {
+    toRead_ = count;
+}
 
 void TerminalProgress::setRecordsRead(long count) {
     read_ = count;
@@ -88,7 +97,9 @@ void TerminalProgress::setNextMaintenance(const std::string& text) {
     std::cerr << "Next maintenance : " << text << "\n";
 }
 
-bool TerminalProgress::abortRequested() const { return interrupted; }
+bool TerminalProgress::abortRequested() const {
+    return interrupted;
+}
 
 void TerminalProgress::draw(bool force) {
     // A bar redrawn in place only makes sense on a terminal; a log gets the messages alone.
@@ -121,8 +132,9 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
     auto session = std::make_unique<ProbeSession>();
     bool simulate = false;
     const auto stateFile = simulateOption(options, simulate);
-    std::string faultList, device;
+    std::string faultList, device, rate;
     const bool faultsGiven = options.value("--fault", faultList);
+    const bool rateGiven = options.value("--rate", rate);
     const bool deviceGiven = options.value("--device", device);
     try {
         if (simulate) {
@@ -139,13 +151,22 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
                 probeOptions.faults |= static_cast<unsigned>(*fault);
                 rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
             }
-            const std::filesystem::path file = stateFile && !stateFile->empty() ? std::filesystem::path(*stateFile)
-                                                                                : defaultSimulatedProbeFile();
+            if (rateGiven) {
+                const auto bytesPerSecond = tryParseInt(rate);
+                if (!bytesPerSecond || *bytesPerSecond < 0) {
+                    std::cerr << "velmor-cli: --rate wants bytes per second, as 64000\n";
+                    return nullptr;
+                }
+                probeOptions.bytesPerSecond = static_cast<std::size_t>(*bytesPerSecond);
+            }
+            const std::filesystem::path file = stateFile && !stateFile->empty()
+                                                   ? std::filesystem::path(*stateFile)
+                                                   : defaultSimulatedProbeFile();
             std::filesystem::create_directories(file.parent_path().empty() ? "." : file.parent_path());
             session->transport = SimulatedProbe::fromFile(session->clock, file, probeOptions);
         } else {
-            if (faultsGiven) {
-                std::cerr << "velmor-cli: --fault needs --simulate\n";
+            if (faultsGiven || rateGiven) {
+                std::cerr << "velmor-cli: --fault and --rate need --simulate\n";
                 return nullptr;
             }
 #ifdef VELMOR_HAVE_USB
@@ -174,8 +195,8 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return nullptr;
     }
-    session->link = std::make_unique<ProbeLink>(*session->transport, session->clock, session->pump, session->ui,
-                                                session->workDirectory);
+    session->link = std::make_unique<ProbeLink>(*session->transport, session->clock, session->pump,
+                                                session->ui, session->workDirectory);
     return session;
 }
 

@@ -54,8 +54,8 @@ struct ProbeSession {
     ~ProbeSession();
 };
 
-// Takes --simulate[=STATE_FILE], --fault=NAME[,NAME...] and --device=VID:PID from the options. Nothing, after
-// a message, when they are wrong.
+// Takes --simulate[=STATE_FILE], --fault=NAME[,NAME...], --rate=BYTES_PER_SECOND and --device=VID:PID from
+// the options. Nothing, after a message, when they are wrong.
 std::unique_ptr<ProbeSession> openProbeSession(Options& options);
 
 } // namespace velmor::cli

@@ -15,14 +15,15 @@ int runRead(Arguments args) {
     if (!session)
         return kUsageError;
     if (files.size() != 1 || !options.unknown().empty()) {
-        std::cerr << "usage: velmor-cli read OUT.mra [--simulate[=STATE_FILE]] [--fault=NAME,...] [--device=VID:PID]\n";
+        std::cerr << "usage: velmor-cli read OUT.mra [--simulate[=STATE_FILE]] [--fault=NAME,...] "
+                     "[--device=VID:PID]\n";
         return kUsageError;
     }
     MeasurementData data;
     TerminalProgress readingWindow;
     try {
-        const ReadProbeResult result = ReadAllData(
-            {*session->link, session->workDirectory, data, Labels::english(), session->ui, readingWindow, nullptr});
+        const ReadProbeResult result = ReadAllData({*session->link, session->workDirectory, data,
+                                                    Labels::english(), session->ui, readingWindow, nullptr});
         if (!result.sessionLoaded)
             return kDataError;
         std::filesystem::copy_file(session->workDirectory / kWorkingFileName, files[0],
@@ -31,7 +32,8 @@ int runRead(Arguments args) {
             return kDataError;
         std::cout << files[0] << ": " << result.recordsRead << " records of probe "
                   << data.header.masterField(master::kProbeNumber) << " (sensors: " << data.sensorCount
-                  << ", firmware " << data.picVersion << ", operating hours: " << data.operatingHours << ")\n";
+                  << ", firmware " << data.picVersion << ", operating hours: " << data.operatingHours
+                  << ")\n";
     } catch (const Error& error) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return kDataError;

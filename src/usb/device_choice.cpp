@@ -21,6 +21,10 @@ std::optional<VendorProduct> parseVendorProduct(std::string_view text) {
     return ids;
 }
 
+std::optional<VendorProduct> probeDeviceSetting(const SettingsFile& settings) {
+    return parseVendorProduct(settings.readString("USB", "Device", ""));
+}
+
 namespace {
 // The vendor-specific interface of a configuration that has both stream endpoints, if there is one.
 std::optional<ProbeCandidate> probeInterface(const libusb_config_descriptor& config) {
@@ -35,7 +39,8 @@ std::optional<ProbeCandidate> probeInterface(const libusb_config_descriptor& con
             bool memory = false, header = false;
             for (int e = 0; e < setting.bNumEndpoints; ++e) {
                 const libusb_endpoint_descriptor& endpoint = setting.endpoint[e];
-                const auto type = static_cast<std::uint8_t>(endpoint.bmAttributes & LIBUSB_TRANSFER_TYPE_MASK);
+                const auto type =
+                    static_cast<std::uint8_t>(endpoint.bmAttributes & LIBUSB_TRANSFER_TYPE_MASK);
                 if (endpoint.bEndpointAddress == kMemoryEndpoint) {
                     memory = true;
                     candidate.memoryTransferType = type;
@@ -52,7 +57,8 @@ std::optional<ProbeCandidate> probeInterface(const libusb_config_descriptor& con
 }
 } // namespace
 
-std::vector<ProbeCandidate> findProbeCandidates(libusb_context* context, const std::optional<VendorProduct>& only) {
+std::vector<ProbeCandidate> findProbeCandidates(libusb_context* context,
+                                                const std::optional<VendorProduct>& only) {
     std::vector<ProbeCandidate> found;
     libusb_device** list = nullptr;
     const ssize_t count = libusb_get_device_list(context, &list);

@@ -4,7 +4,6 @@
 #include "usb/libusb_transport.hpp"
 
 #include <libusb.h>
-
 #include <vector>
 
 namespace velmor::usb {
@@ -17,6 +16,7 @@ struct ProbeCandidate {
 };
 
 // In the order libusb lists the devices.
-std::vector<ProbeCandidate> findProbeCandidates(libusb_context* context, const std::optional<VendorProduct>& only);
+std::vector<ProbeCandidate> findProbeCandidates(libusb_context* context,
+                                                const std::optional<VendorProduct>& only);
 
 } // namespace velmor::usb

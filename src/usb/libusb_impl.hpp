@@ -4,12 +4,11 @@
 #include "usb/device_choice.hpp"
 #include "usb/libusb_transport.hpp"
 
-#include <libusb.h>
-
 #include <array>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <libusb.h>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -27,8 +26,8 @@ struct EndpointStream {
     LibusbTransport::Impl* impl = nullptr;
     std::uint8_t endpoint = 0;
     std::vector<libusb_transfer*> transfers;
-    int inFlight = 0;       // guarded by Impl::mutex
-    bool stopping = false;  // guarded by Impl::mutex
+    int inFlight = 0;      // guarded by Impl::mutex
+    bool stopping = false; // guarded by Impl::mutex
     int errors = 0;
     int maxErrors = 0;
 };
@@ -49,9 +48,10 @@ struct LibusbTransport::Impl {
 
     std::mutex mutex;
     std::condition_variable drained;
-    std::deque<Completion> queue; // filled on the event thread, emptied by deliverCompletions
+    std::deque<Completion> queue;          // filled on the event thread, emptied by deliverCompletions
     std::array<EndpointStream, 2> streams; // [0] memory 0x81, [1] header 0x82
-    std::vector<libusb_transfer*> abandoned; // never came back from a cancel: not freed while libusb may use them
+    std::vector<libusb_transfer*>
+        abandoned;                     // never came back from a cancel: not freed while libusb may use them
     std::optional<Completion> current; // the completion being delivered
 
     static std::size_t streamIndex(std::uint8_t endpoint) { return endpoint == kMemoryEndpoint ? 0 : 1; }

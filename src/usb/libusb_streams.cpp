@@ -14,8 +14,8 @@ namespace {
 // Longer than any cancel takes; a transfer still out after it is left alone rather than freed under libusb.
 constexpr auto kDrainTimeOut = std::chrono::seconds(2);
 
-void push(LibusbTransport::Impl& impl, std::uint8_t endpoint, UsbStatus status, const std::uint8_t* data = nullptr,
-          std::size_t size = 0) {
+void push(LibusbTransport::Impl& impl, std::uint8_t endpoint, UsbStatus status,
+          const std::uint8_t* data = nullptr, std::size_t size = 0) {
     Completion completion;
     completion.endpoint = endpoint;
     completion.status = status;
@@ -88,8 +88,8 @@ UsbStatus LibusbTransport::startReading(std::uint8_t endpoint, std::size_t buffe
             return usb_status::kIoError;
         }
         if (type == LIBUSB_TRANSFER_TYPE_INTERRUPT)
-            libusb_fill_interrupt_transfer(transfer, impl_->handle, endpoint, buffer, static_cast<int>(bufferSize),
-                                           onTransfer, &stream, 0);
+            libusb_fill_interrupt_transfer(transfer, impl_->handle, endpoint, buffer,
+                                           static_cast<int>(bufferSize), onTransfer, &stream, 0);
         else
             libusb_fill_bulk_transfer(transfer, impl_->handle, endpoint, buffer, static_cast<int>(bufferSize),
                                       onTransfer, &stream, 0);
@@ -147,7 +147,8 @@ UsbStatus LibusbTransport::readData(std::uint8_t endpoint, std::vector<std::uint
     impl_->current.reset();
     if (completion.status != usb_status::kSuccess)
         return buffer.clear(), completion.status;
-    buffer.assign(completion.data.begin(), completion.data.begin() + static_cast<std::ptrdiff_t>(completion.size));
+    buffer.assign(completion.data.begin(),
+                  completion.data.begin() + static_cast<std::ptrdiff_t>(completion.size));
     return usb_status::kSuccess;
 }
 

@@ -1,8 +1,7 @@
 // Device access and control requests of the libusb transport, and its event thread.
 
-#include "usb/libusb_impl.hpp"
-
 #include "base/errors.hpp"
+#include "usb/libusb_impl.hpp"
 
 #include <string>
 
@@ -78,11 +77,12 @@ UsbStatus LibusbTransport::openDevice(int deviceNumber) {
     if (error != 0) {
         impl_->handle = nullptr;
         if (error == LIBUSB_ERROR_ACCESS)
-            impl_->advice = "This user may not open the probe (USB bus " +
-                            std::to_string(libusb_get_bus_number(candidate.device)) + ", device " +
-                            std::to_string(libusb_get_device_address(candidate.device)) +
-                            "). Install the udev rule: sudo cp packaging/60-velmor-probe.rules /etc/udev/rules.d/ "
-                            "&& sudo udevadm control --reload && sudo udevadm trigger, then plug the probe in again.";
+            impl_->advice =
+                "This user may not open the probe (USB bus " +
+                std::to_string(libusb_get_bus_number(candidate.device)) + ", device " +
+                std::to_string(libusb_get_device_address(candidate.device)) +
+                "). Install the udev rule: sudo cp packaging/60-velmor-probe.rules /etc/udev/rules.d/ "
+                "&& sudo udevadm control --reload && sudo udevadm trigger, then plug the probe in again.";
         return statusOf(error);
     }
     impl_->opened = candidate;
@@ -90,14 +90,16 @@ UsbStatus LibusbTransport::openDevice(int deviceNumber) {
     return usb_status::kSuccess;
 }
 
-UsbStatus LibusbTransport::getStringDescriptor(std::vector<std::uint8_t>& descriptor, int index, int languageId) {
+UsbStatus LibusbTransport::getStringDescriptor(std::vector<std::uint8_t>& descriptor, int index,
+                                               int languageId) {
     if (!impl_->handle)
         return descriptor.clear(), usb_status::kNotOpen;
-    const int got = libusb_control_transfer(
-        impl_->handle, kStandardIn,
-        LIBUSB_REQUEST_GET_DESCRIPTOR, static_cast<std::uint16_t>((LIBUSB_DT_STRING << 8) | (index & 0xFF)),
-        static_cast<std::uint16_t>(languageId), descriptor.data(), static_cast<std::uint16_t>(descriptor.size()),
-        static_cast<unsigned>(impl_->options.controlTimeOut.count()));
+    const int got =
+        libusb_control_transfer(impl_->handle, kStandardIn, LIBUSB_REQUEST_GET_DESCRIPTOR,
+                                static_cast<std::uint16_t>((LIBUSB_DT_STRING << 8) | (index & 0xFF)),
+                                static_cast<std::uint16_t>(languageId), descriptor.data(),
+                                static_cast<std::uint16_t>(descriptor.size()),
+                                static_cast<unsigned>(impl_->options.controlTimeOut.count()));
     if (got < 0)
         return descriptor.clear(), statusOf(got);
     descriptor.resize(static_cast<std::size_t>(got));
@@ -119,9 +121,8 @@ UsbStatus LibusbTransport::bindEndpoint(std::uint8_t endpoint) {
 UsbStatus LibusbTransport::vendorIn(std::uint8_t request, std::vector<std::uint8_t>& buffer) {
     if (!impl_->handle)
         return buffer.clear(), usb_status::kNotOpen;
-    const int got = libusb_control_transfer(impl_->handle,
-                                            kVendorIn,
-                                            request, 0, 0, buffer.data(), static_cast<std::uint16_t>(buffer.size()),
+    const int got = libusb_control_transfer(impl_->handle, kVendorIn, request, 0, 0, buffer.data(),
+                                            static_cast<std::uint16_t>(buffer.size()),
                                             static_cast<unsigned>(impl_->options.controlTimeOut.count()));
     if (got < 0)
         return buffer.clear(), statusOf(got);
@@ -133,9 +134,8 @@ UsbStatus LibusbTransport::vendorOut(std::uint8_t request, std::span<const std::
     if (!impl_->handle)
         return usb_status::kNotOpen;
     std::vector<std::uint8_t> copy(payload.begin(), payload.end()); // libusb wants a writable buffer
-    const int sent = libusb_control_transfer(impl_->handle,
-                                             kVendorOut,
-                                             request, 0, 0, copy.data(), static_cast<std::uint16_t>(copy.size()),
+    const int sent = libusb_control_transfer(impl_->handle, kVendorOut, request, 0, 0, copy.data(),
+                                             static_cast<std::uint16_t>(copy.size()),
                                              static_cast<unsigned>(impl_->options.controlTimeOut.count()));
     return sent < 0 ? statusOf(sent) : usb_status::kSuccess;
 }
@@ -156,6 +156,8 @@ void LibusbTransport::Impl::closeDevice() {
     handle = nullptr;
 }
 
-std::string LibusbTransport::lastFailureAdvice() const { return impl_->advice; }
+std::string LibusbTransport::lastFailureAdvice() const {
+    return impl_->advice;
+}
 
 } // namespace velmor::usb

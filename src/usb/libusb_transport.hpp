@@ -6,6 +6,7 @@
 // resubmitted at once, and the queue is handed to the link when it pumps (deliverCompletions), so the link
 // never sees another thread. Stopping a stream cancels its transfers and waits until every one is back.
 
+#include "files/settings.hpp"
 #include "link/transport.hpp"
 
 #include <chrono>
@@ -23,6 +24,8 @@ struct VendorProduct {
 };
 // "vvvv:pppp" in hexadecimal; nothing for anything else.
 std::optional<VendorProduct> parseVendorProduct(std::string_view text);
+// The vendor:product id the settings file narrows the search to: key "Device" of section "USB" of velmor.ini.
+std::optional<VendorProduct> probeDeviceSetting(const SettingsFile& settings);
 
 class LibusbTransport final : public Transport {
 public:

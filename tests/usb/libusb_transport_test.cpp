@@ -8,13 +8,12 @@
 #include "usb/libusb_transport.hpp"
 #include "usb/probe_emulator.hpp"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
-#include <string_view>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
+#include <string_view>
 #include <unistd.h>
 
 using namespace velmor;
@@ -40,7 +39,8 @@ class LibusbTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* preload = std::getenv("LD_PRELOAD");
-        ASSERT_TRUE(preload && std::string_view(preload).find("libumockdev-preload") != std::string_view::npos)
+        ASSERT_TRUE(preload &&
+                    std::string_view(preload).find("libumockdev-preload") != std::string_view::npos)
             << "run this test through umockdev-wrapper";
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         directory = std::filesystem::temp_directory_path() /
@@ -82,6 +82,15 @@ TEST_F(LibusbTest, FindsTheProbeAndChecksNameAndIdentity) {
     EXPECT_EQ(requests[0].request, 0x1E);
     EXPECT_EQ(std::string(requests[0].data.begin(), requests[0].data.end()), "IDTREVON");
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(LibusbTest, TheSettingsNarrowTheSearchToOneVendorAndProduct) {
+    emulator = std::make_unique<ProbeEmulator>(stoppedWith(10, 1));
+    EXPECT_EQ(usb::LibusbTransport({.only = usb::VendorProduct{0xfff0, 0x0101}}).enumerateDevices(), 1);
+    usb::LibusbTransport other({.only = usb::parseVendorProduct("fff0:0102")});
+    ProbeLink otherLink(other, clock, pump, ui, directory);
+    EXPECT_FALSE(otherLink.USB_ProbeConnect());
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{"USB Peripheral Not Found."});
 }
 
 TEST_F(LibusbTest, AnotherMakersDeviceIsRefusedSilently) {

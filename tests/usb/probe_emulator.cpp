@@ -3,26 +3,24 @@
 #include "link/clock.hpp"
 #include "link/probe_protocol.hpp"
 
-#include <umockdev.h>
-
-#include <linux/usbdevice_fs.h>
-#include <sys/ioctl.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <deque>
+#include <linux/usbdevice_fs.h>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <sys/ioctl.h>
+#include <umockdev.h>
 
 namespace velmor::test {
 
 namespace {
-// Device descriptor (VID 0x1d50, PID 0x6099, strings 1 and 2), then configuration 1 with one vendor-specific
-// interface holding the bulk IN endpoints 0x81 and 0x82 of 64 bytes.
+// Device descriptor (made-up VID 0xfff0, PID 0x0101, strings 1 and 2), then configuration 1 with one
+// vendor-specific interface holding the bulk IN endpoints 0x81 and 0x82 of 64 bytes.
 constexpr const char* kDevice = "P: /devices/usb1\n"
                                 "N: bus/usb/001/001\n"
                                 "E: SUBSYSTEM=usb\n"
@@ -36,7 +34,7 @@ constexpr const char* kDevice = "P: /devices/usb1\n"
                                 "A: devnum=1\\n\n"
                                 "A: speed=12\\n\n"
                                 "H: descriptors="
-                                "12011001ff000040501d9960000101020001"
+                                "12011001ff000040f0ff0101000101020001"
                                 "090220000101008032"
                                 "0904000002ff000000"
                                 "07058102400000"
@@ -52,7 +50,9 @@ struct Urb {
     std::size_t responseOffset = 0; // 8 for a control transfer: the data follows the setup packet
 };
 
-std::size_t streamIndex(std::uint8_t endpoint) { return endpoint == kMemoryEndpoint ? 0 : 1; }
+std::size_t streamIndex(std::uint8_t endpoint) {
+    return endpoint == kMemoryEndpoint ? 0 : 1;
+}
 } // namespace
 
 struct ProbeEmulator::Impl {
@@ -126,8 +126,8 @@ struct ProbeEmulator::Impl {
         Urb urb;
         urb.data = umockdev_ioctl_data_resolve(arg, 0, sizeof(usbdevfs_urb), nullptr);
         auto* raw = reinterpret_cast<usbdevfs_urb*>(urb.data->data);
-        UMockdevIoctlData* buffer = umockdev_ioctl_data_resolve(urb.data, offsetof(usbdevfs_urb, buffer),
-                                                                static_cast<gsize>(raw->buffer_length), nullptr);
+        UMockdevIoctlData* buffer = umockdev_ioctl_data_resolve(
+            urb.data, offsetof(usbdevfs_urb, buffer), static_cast<gsize>(raw->buffer_length), nullptr);
         urb.type = raw->type;
         urb.endpoint = raw->endpoint;
         if (raw->type == USBDEVFS_URB_TYPE_CONTROL)
@@ -157,7 +157,8 @@ struct ProbeEmulator::Impl {
             const std::size_t size = std::min(wanted, length - 8);
             status = probe->vendorOut(request, std::span<const std::uint8_t>(buffer + 8, size));
             if (request == probe::kReadHeader || request == probe::kReadMemory) {
-                const std::uint8_t endpoint = request == probe::kReadHeader ? kHeaderEndpoint : kMemoryEndpoint;
+                const std::uint8_t endpoint =
+                    request == probe::kReadHeader ? kHeaderEndpoint : kMemoryEndpoint;
                 stash[streamIndex(endpoint)].clear();
                 probe->startReading(endpoint, probe::kStreamBufferSize, probe::kStreamBuffers,
                                     probe::kStreamMaxErrors);
@@ -219,7 +220,8 @@ struct ProbeEmulator::Impl {
     }
 };
 
-ProbeEmulator::ProbeEmulator(SimulatedProbeState state, ProbeFaults faults) : impl_(std::make_unique<Impl>()) {
+ProbeEmulator::ProbeEmulator(SimulatedProbeState state, ProbeFaults faults)
+    : impl_(std::make_unique<Impl>()) {
     SimulatedProbe::Options options;
     options.faults = faults;
     impl_->probe = std::make_unique<SimulatedProbe>(impl_->clock, std::move(state), options);
@@ -227,8 +229,8 @@ ProbeEmulator::ProbeEmulator(SimulatedProbeState state, ProbeFaults faults) : im
     impl_->probe->setCompletionHandler([impl = impl_.get()](std::uint8_t endpoint) {
         std::vector<std::uint8_t> buffer(probe::kStreamBufferSize);
         if (impl->probe->readData(endpoint, buffer) == usb_status::kSuccess)
-            impl->stash[streamIndex(endpoint)].insert(impl->stash[streamIndex(endpoint)].end(), buffer.begin(),
-                                                      buffer.end());
+            impl->stash[streamIndex(endpoint)].insert(impl->stash[streamIndex(endpoint)].end(),
+                                                      buffer.begin(), buffer.end());
     });
 
     impl_->testbed = umockdev_testbed_new();

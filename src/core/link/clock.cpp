@@ -8,8 +8,12 @@ Milliseconds SystemClock::elapsed() const {
     return std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-void SystemClock::sleepFor(Milliseconds duration) { std::this_thread::sleep_for(duration); }
+void SystemClock::sleepFor(Milliseconds duration) {
+    std::this_thread::sleep_for(duration);
+}
 
-DateTime SystemClock::localNow() const { return nowLocal(); }
+DateTime SystemClock::localNow() const {
+    return nowLocal();
+}
 
 } // namespace velmor

@@ -14,7 +14,9 @@
 namespace velmor {
 
 namespace {
-std::uint8_t byteOf(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
+std::uint8_t byteOf(int value) {
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
 
 std::uint32_t bigEndian(const std::vector<std::uint8_t>& bytes) {
     std::uint32_t value = 0;
@@ -26,7 +28,8 @@ std::uint32_t bigEndian(const std::vector<std::uint8_t>& bytes) {
 
 ProbeLink::ProbeLink(Transport& transport, Clock& clock, EventPump& pump, UserInterface& ui,
                      std::filesystem::path programDirectory)
-    : transport_(transport), clock_(clock), pump_(pump), ui_(ui), programDirectory_(std::move(programDirectory)) {
+    : transport_(transport), clock_(clock), pump_(pump), ui_(ui),
+      programDirectory_(std::move(programDirectory)) {
     transport_.setCompletionHandler([this](std::uint8_t endpoint) { onReadComplete(endpoint); });
 }
 
@@ -60,7 +63,9 @@ bool ProbeLink::USB_Init() {
     return true;
 }
 
-void ProbeLink::USB_Free() { transport_.release(); }
+void ProbeLink::USB_Free() {
+    transport_.release();
+}
 
 bool ProbeLink::USB_ProbeConnect() {
     USB_Free();
@@ -103,11 +108,19 @@ bool ProbeLink::USB_ProbeDisconnect() {
     return done;
 }
 
-void ProbeLink::USB_ProbeStart() { requestOut(probe::kStart); }
-void ProbeLink::USB_ProbeStop() { requestOut(probe::kStop); }
+void ProbeLink::USB_ProbeStart() {
+    requestOut(probe::kStart);
+}
+void ProbeLink::USB_ProbeStop() {
+    requestOut(probe::kStop);
+}
 
-bool ProbeLink::USB_ProbeDeleteHeader() { return deleteAndWait(probe::kDeleteHeader, kDeleteHeaderTimeOut); }
-bool ProbeLink::USB_ProbeDeleteMemory() { return deleteAndWait(probe::kDeleteMemory, kDeleteMemoryTimeOut); }
+bool ProbeLink::USB_ProbeDeleteHeader() {
+    return deleteAndWait(probe::kDeleteHeader, kDeleteHeaderTimeOut);
+}
+bool ProbeLink::USB_ProbeDeleteMemory() {
+    return deleteAndWait(probe::kDeleteMemory, kDeleteMemoryTimeOut);
+}
 
 bool ProbeLink::deleteAndWait(std::uint8_t request, Milliseconds timeOut) {
     requestOut(request);
@@ -163,7 +176,8 @@ DateTime ProbeLink::USB_ProbeReadClock() {
     auto bytesText = [](const std::vector<std::uint8_t>& b) {
         return std::to_string(b[0]) + ", " + std::to_string(b[1]) + ", " + std::to_string(b[2]);
     };
-    // A short answer counts as a failed request: its missing bytes would otherwise be whatever the buffer held.
+    // A short answer counts as a failed request: its missing bytes would otherwise be whatever the buffer
+    // held.
     DateTime time = 0;
     std::vector<std::uint8_t> answer(3);
     if (requestIn(probe::kReadTime, answer) && answer.size() == 3) {
@@ -220,8 +234,7 @@ void ProbeLink::USB_ProbeWriteHeader(const HeaderValues& header, const Labels& l
             for (int chunk = 0; chunk < chunks; ++chunk)
                 sendPacket(block, field, chunk, text);
             if (progress)
-                progress(static_cast<int>(
-                    roundToInt((block + (field + 1) / 32.0) * 100.0 / (sensors + 1))));
+                progress(static_cast<int>(roundToInt((block + (field + 1) / 32.0) * 100.0 / (sensors + 1))));
         }
 }
 

@@ -39,7 +39,7 @@ inline constexpr Milliseconds kErasePollInterval{1000};
 
 struct MemoryTransfer {
     int recordsExpected = 0;
-    int recordsStored = 0; // records written to the memory dump
+    int recordsStored = 0;  // records written to the memory dump
     bool cancelled = false; // the reading window's Cancel stopped the stream
 };
 
@@ -55,7 +55,8 @@ public:
     bool USB_Enumerate();
     bool USB_Init();
     void USB_Free();
-    // Frees, finds, opens, checks the maker's name and the identity; the only way the workflows open the probe.
+    // Frees, finds, opens, checks the maker's name and the identity; the only way the workflows open the
+    // probe.
     bool USB_ProbeConnect();
     std::string GetFriendlyName();
 
@@ -109,7 +110,8 @@ private:
     bool deleteAndWait(std::uint8_t request, Milliseconds timeOut);
     // Pumps events and delivers completions for `duration`.
     void waitPumping(Milliseconds duration);
-    std::optional<StreamResult> collectStream(std::uint8_t startCommand, std::uint8_t endpoint, Milliseconds quiet,
+    std::optional<StreamResult> collectStream(std::uint8_t startCommand, std::uint8_t endpoint,
+                                              Milliseconds quiet,
                                               std::function<void(std::uint64_t received)> onData,
                                               const std::function<bool()>& abortRequested);
     void onReadComplete(std::uint8_t endpoint);

@@ -46,8 +46,12 @@ inline constexpr std::size_t kBlockImageSize = 32 * kSlotSize; // 8192
 
 // A record is one 16-byte block for the probe and one per sensor; on the stream it is padded to the next
 // multiple of 64 strictly above its size (a 64-byte record takes 128).
-constexpr std::size_t recordSize(int sensorCount) noexcept { return static_cast<std::size_t>(sensorCount + 1) * 16; }
-constexpr std::size_t paddedRecordSize(int sensorCount) noexcept { return (recordSize(sensorCount) / 64 + 1) * 64; }
+constexpr std::size_t recordSize(int sensorCount) noexcept {
+    return static_cast<std::size_t>(sensorCount + 1) * 16;
+}
+constexpr std::size_t paddedRecordSize(int sensorCount) noexcept {
+    return (recordSize(sensorCount) / 64 + 1) * 64;
+}
 constexpr std::size_t headerStreamSize(int sensorCount) noexcept {
     return kPreambleSize + static_cast<std::size_t>(sensorCount + 1) * kBlockImageSize;
 }

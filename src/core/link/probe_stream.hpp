@@ -25,6 +25,8 @@ struct ProbeLink::Stream {
     int writeError = 0;
     Milliseconds lastActivity{0};
     std::function<void(std::uint64_t received)> onData;
+    std::function<bool()> abortRequested;
+    bool cancelled = false;
 };
 
 } // namespace velmor

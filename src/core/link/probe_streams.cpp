@@ -6,8 +6,8 @@
 #include "link/header_slots.hpp"
 #include "link/link_error.hpp"
 #include "link/probe_link.hpp"
-#include "link/probe_stream.hpp"
 #include "link/probe_protocol.hpp"
+#include "link/probe_stream.hpp"
 #include "operations/user_interface.hpp"
 
 #include <algorithm>
@@ -28,7 +28,9 @@ void closeFile(FilePointer& file, const std::filesystem::path& path) {
         throw FileError(path, "write", errno ? errno : EIO);
 }
 
-std::string bufferCount(long count) { return count == 1 ? "1 buffer" : std::to_string(count) + " buffers"; }
+std::string bufferCount(long count) {
+    return count == 1 ? "1 buffer" : std::to_string(count) + " buffers";
+}
 } // namespace
 
 void ProbeLink::onReadComplete(std::uint8_t endpoint) {
@@ -36,9 +38,17 @@ void ProbeLink::onReadComplete(std::uint8_t endpoint) {
     if (!reading_ || !stream_ || endpoint != stream_->endpoint)
         return;
     Stream& s = *stream_;
-    s.lastActivity = clock_.elapsed();
+    // Cancel stops the stream at the next buffer: what arrives after it is not taken.
+    if (s.cancelled || (s.abortRequested && s.abortRequested())) {
+        s.cancelled = true;
+        return;
+    }
     s.buffer.resize(probe::kStreamBufferSize);
     status_ = transport_.readData(endpoint, s.buffer);
+    // A completion with no buffer behind it (one left over from an earlier stream) is not a lost buffer.
+    if (status_ == usb_status::kNoData)
+        return;
+    s.lastActivity = clock_.elapsed();
     if (status_ != usb_status::kSuccess) {
         ++s.failedBuffers;
         s.deviceGone = s.deviceGone || status_ == usb_status::kDeviceGone || status_ == usb_status::kNoDevice;
@@ -56,8 +66,8 @@ void ProbeLink::onReadComplete(std::uint8_t endpoint) {
         s.onData(s.received);
 }
 
-std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(std::uint8_t startCommand, std::uint8_t endpoint,
-                                                                Milliseconds quiet,
+std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(std::uint8_t startCommand,
+                                                                std::uint8_t endpoint, Milliseconds quiet,
                                                                 std::function<void(std::uint64_t)> onData,
                                                                 const std::function<bool()>& abortRequested) {
     requestOut(startCommand);
@@ -70,6 +80,7 @@ std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(std::uint8_t sta
     s.path = transferFile();
     s.file = openFile(s.path, "wb", "create");
     s.onData = std::move(onData);
+    s.abortRequested = abortRequested;
     StreamResult result;
     {
         reading_ = true;
@@ -93,7 +104,7 @@ std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(std::uint8_t sta
             pump_.processEvents();
             if (s.deviceGone || s.writeFailed)
                 break;
-            if (abortRequested && abortRequested()) {
+            if (s.cancelled || (abortRequested && abortRequested())) {
                 result.cancelled = true;
                 break;
             }
@@ -125,8 +136,8 @@ bool ProbeLink::USB_ProbeReadHeader(HeaderValues& header) {
         return false;
 
     auto shortStream = [&](std::size_t needed) {
-        return LinkError("The probe's header transfer ended early: " + std::to_string(result->bytes) + " of " +
-                         std::to_string(needed) + " bytes arrived. Repeat the reading.");
+        return LinkError("The probe's header transfer ended early: " + std::to_string(result->bytes) +
+                         " of " + std::to_string(needed) + " bytes arrived. Repeat the reading.");
     };
     FilePointer in = openFile(transferFile(), "rb", "open");
     std::vector<unsigned char> slot(probe::kSlotSize);
@@ -155,7 +166,8 @@ MemoryTransfer ProbeLink::USB_ProbeReadMemory(const HeaderValues& header, int me
                                               ProgressWindow* readingWindow) {
     const int sensors = header.SensorCount();
     if (sensors < 0 || sensors > kMaxHeaderSensors)
-        throw LinkError("The header announces " + std::to_string(sensors) + " sensors; a probe header holds 0 to 15.");
+        throw LinkError("The header announces " + std::to_string(sensors) +
+                        " sensors; a probe header holds 0 to 15.");
     const std::size_t recordSize = probe::recordSize(sensors);
     const std::size_t paddedSize = probe::paddedRecordSize(sensors);
     MemoryTransfer transfer;
@@ -178,8 +190,8 @@ MemoryTransfer ProbeLink::USB_ProbeReadMemory(const HeaderValues& header, int me
     std::function<bool()> abortRequested;
     if (readingWindow)
         abortRequested = [readingWindow] { return readingWindow->abortRequested(); };
-    const auto result = collectStream(probe::kReadMemory, kMemoryEndpoint, kMemoryQuietInterval, std::move(onData),
-                                      abortRequested);
+    const auto result = collectStream(probe::kReadMemory, kMemoryEndpoint, kMemoryQuietInterval,
+                                      std::move(onData), abortRequested);
     if (!result)
         return transfer;
 
@@ -189,8 +201,8 @@ MemoryTransfer ProbeLink::USB_ProbeReadMemory(const HeaderValues& header, int me
     if (!transfer.cancelled && available < static_cast<std::uint64_t>(transfer.recordsExpected))
         throw LinkError("The probe's memory transfer ended early: " + std::to_string(available) + " of " +
                         std::to_string(transfer.recordsExpected) + " records arrived. Repeat the reading.");
-    transfer.recordsStored =
-        static_cast<int>(std::min<std::uint64_t>(available, static_cast<std::uint64_t>(transfer.recordsExpected)));
+    transfer.recordsStored = static_cast<int>(
+        std::min<std::uint64_t>(available, static_cast<std::uint64_t>(transfer.recordsExpected)));
 
     FilePointer in = openFile(transferFile(), "rb", "open");
     FilePointer out = openFile(memoryDump(), "wb", "create");

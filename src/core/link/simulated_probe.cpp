@@ -17,8 +17,12 @@ constexpr int kLateEvents = 3;
 // What the probe sends after a record, up to the next 64-byte boundary.
 constexpr std::uint8_t kPaddingByte = 0xFF;
 
-std::size_t streamIndex(std::uint8_t endpoint) { return endpoint == kMemoryEndpoint ? 0 : 1; }
-std::uint8_t endpointOf(std::size_t index) { return index == 0 ? kMemoryEndpoint : kHeaderEndpoint; }
+std::size_t streamIndex(std::uint8_t endpoint) {
+    return endpoint == kMemoryEndpoint ? 0 : 1;
+}
+std::uint8_t endpointOf(std::size_t index) {
+    return index == 0 ? kMemoryEndpoint : kHeaderEndpoint;
+}
 
 void putBigEndian(std::vector<std::uint8_t>& out, std::uint64_t value, std::size_t bytes) {
     out.resize(bytes);
@@ -26,7 +30,9 @@ void putBigEndian(std::vector<std::uint8_t>& out, std::uint64_t value, std::size
         out[bytes - 1 - i] = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFF);
 }
 
-std::uint8_t byteOf(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
+std::uint8_t byteOf(int value) {
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
 } // namespace
 
 std::optional<ProbeFault> probeFaultNamed(std::string_view name) {
@@ -103,7 +109,8 @@ std::unique_ptr<SimulatedProbe> SimulatedProbe::fromFile(Clock& clock, const std
                                                          Options options) {
     const bool exists = std::filesystem::exists(stateFile);
     auto probe = std::make_unique<SimulatedProbe>(
-        clock, exists ? SimulatedProbeState::load(stateFile) : SimulatedProbeState::demo(clock.localNow()), options);
+        clock, exists ? SimulatedProbeState::load(stateFile) : SimulatedProbeState::demo(clock.localNow()),
+        options);
     probe->stateFile_ = stateFile;
     probe->dirty_ = !exists;
     return probe;
@@ -119,7 +126,9 @@ SimulatedProbe::~SimulatedProbe() {
 
 // ---- Probe state ----
 
-DateTime SimulatedProbe::probeNow() const { return clock_.localNow() + state_.clockOffsetDays; }
+DateTime SimulatedProbe::probeNow() const {
+    return clock_.localNow() + state_.clockOffsetDays;
+}
 
 int SimulatedProbe::sensorCount() const {
     const auto count = tryParseInt(state_.value(0, master::kSensorNumber));
@@ -138,7 +147,9 @@ int SimulatedProbe::storedRecords() const {
     return static_cast<int>(std::clamp(std::floor(periods + 1e-9), 0.0, double(probe::kMaxRecords)));
 }
 
-bool SimulatedProbe::busy() const { return busyUntil_ && clock_.elapsed() < *busyUntil_; }
+bool SimulatedProbe::busy() const {
+    return busyUntil_ && clock_.elapsed() < *busyUntil_;
+}
 
 void SimulatedProbe::startAcquisition() {
     if (state_.acquiring)
@@ -163,7 +174,9 @@ void SimulatedProbe::stopAcquisition() {
     state_.acquiring = false;
 }
 
-void SimulatedProbe::setProbeClock(DateTime probeTime) { state_.clockOffsetDays = probeTime - clock_.localNow(); }
+void SimulatedProbe::setProbeClock(DateTime probeTime) {
+    state_.clockOffsetDays = probeTime - clock_.localNow();
+}
 
 void SimulatedProbe::persist() {
     if (!stateFile_.empty() && dirty_) {
@@ -174,7 +187,9 @@ void SimulatedProbe::persist() {
 
 // ---- Device access ----
 
-int SimulatedProbe::enumerateDevices() { return present() ? 1 : 0; }
+int SimulatedProbe::enumerateDevices() {
+    return present() ? 1 : 0;
+}
 
 UsbStatus SimulatedProbe::openDevice(int deviceNumber) {
     if (!present() || deviceNumber != 0)
@@ -258,7 +273,8 @@ void SimulatedProbe::answer(std::uint8_t request, std::vector<std::uint8_t>& buf
         putBigEndian(buffer, static_cast<std::uint64_t>(storedRecords()), 2);
         break;
     case probe::kReadCounter: {
-        const double minutes = state_.counterMinutes + std::floor((clock_.localNow() - state_.counterEpoch) * 1440);
+        const double minutes =
+            state_.counterMinutes + std::floor((clock_.localNow() - state_.counterEpoch) * 1440);
         putBigEndian(buffer, static_cast<std::uint64_t>(std::max(0.0, minutes)), 4);
         break;
     }
@@ -309,8 +325,10 @@ void SimulatedProbe::obey(std::uint8_t request, std::span<const std::uint8_t> pa
     switch (request) {
     case probe::kWriteTime:
         if (payload.size() >= 3)
-            if (const auto time = encodeDateTime(1899, 12, 30, payload[0], payload[1], payload[2]))
-                setProbeClock(std::floor(probeNow()) + *time), dirty_ = true;
+            if (const auto time = encodeDateTime(1899, 12, 30, payload[0], payload[1], payload[2])) {
+                setProbeClock(std::floor(probeNow()) + *time);
+                dirty_ = true;
+            }
         break;
     case probe::kWriteDate:
         if (payload.size() >= 3)
@@ -335,6 +353,7 @@ void SimulatedProbe::obey(std::uint8_t request, std::span<const std::uint8_t> pa
         const std::size_t at = static_cast<std::size_t>(payload[2]) * probe::kParameterChunk;
         if (at >= probe::kSlotSize)
             break;
+        // A chunk replaces the text from its place on; a chunk that skips one leaves blanks in between.
         slot.resize(std::min(slot.size(), at), '\0');
         slot.resize(at, ' ');
         for (std::size_t i = 3; i < payload.size() && payload[i] != 0 && slot.size() < probe::kSlotSize; ++i)
@@ -374,7 +393,8 @@ void SimulatedProbe::armHeaderStream() {
         for (int field = 0; field < kFieldsPerBlock; ++field) {
             const std::string& text = state_.slots[HeaderValues::index(block, field)];
             std::copy_n(text.begin(), std::min(text.size(), probe::kSlotSize),
-                        s.image.begin() + static_cast<std::ptrdiff_t>(HeaderValues::index(block, field) * probe::kSlotSize));
+                        s.image.begin() + static_cast<std::ptrdiff_t>(HeaderValues::index(block, field) *
+                                                                      probe::kSlotSize));
         }
     s.total = probe::kPreambleSize + s.image.size();
     if (has(ProbeFault::ShortHeaderStream))
@@ -405,13 +425,14 @@ void SimulatedProbe::armMemoryStream() {
     s.armed = true;
 }
 
-UsbStatus SimulatedProbe::startReading(std::uint8_t endpoint, std::size_t bufferSize, int numberOfBuffers, int) {
+UsbStatus SimulatedProbe::startReading(std::uint8_t endpoint, std::size_t bufferSize, int numberOfBuffers,
+                                       int) {
     if (!open_)
         return usb_status::kNotOpen;
     if (!present())
         return usb_status::kNoDevice;
-    if ((endpoint != kMemoryEndpoint && endpoint != kHeaderEndpoint) || bufferSize != probe::kStreamBufferSize ||
-        numberOfBuffers < 1)
+    if ((endpoint != kMemoryEndpoint && endpoint != kHeaderEndpoint) ||
+        bufferSize != probe::kStreamBufferSize || numberOfBuffers < 1)
         return usb_status::kInvalidArgument;
     Stream& s = *streams_[streamIndex(endpoint)];
     s.reading = true;
@@ -430,12 +451,14 @@ std::size_t SimulatedProbe::deliverCompletions() {
         std::uint64_t allowed = s.total;
         if (options_.bytesPerSecond > 0)
             allowed = std::min<std::uint64_t>(
-                allowed, options_.bytesPerSecond * static_cast<std::uint64_t>((clock_.elapsed() - s.startedAt).count()) / 1000 +
+                allowed, options_.bytesPerSecond *
+                                 static_cast<std::uint64_t>((clock_.elapsed() - s.startedAt).count()) / 1000 +
                              probe::kStreamBufferSize);
         for (std::size_t n = 0; n < options_.buffersPerDelivery; ++n) {
             if (!s.armed || !s.reading || !present() || s.sent >= allowed)
                 break;
-            const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(probe::kStreamBufferSize, s.total - s.sent));
+            const std::size_t size =
+                static_cast<std::size_t>(std::min<std::uint64_t>(probe::kStreamBufferSize, s.total - s.sent));
             s.fill(s.sent, size);
             s.sent += size;
             s.hasReady = true;
@@ -474,9 +497,9 @@ void SimulatedProbe::stopReading(std::uint8_t endpoint) {
 }
 
 std::string SimulatedProbe::lastFailureAdvice() const {
-    return has(ProbeFault::AccessDenied)
-               ? "This user may not open the probe. Install the udev rule (see README: \"Access to the probe\")."
-               : std::string{};
+    return has(ProbeFault::AccessDenied) ? "This user may not open the probe. Install the udev rule (see "
+                                           "README: \"Access to the probe\")."
+                                         : std::string{};
 }
 
 } // namespace velmor

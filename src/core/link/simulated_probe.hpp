@@ -20,21 +20,23 @@
 namespace velmor {
 
 enum class ProbeFault : unsigned {
-    Absent = 1u << 0,             // no probe on the bus
-    WrongMaker = 1u << 1,         // string descriptor 1 without the maker's name
-    SilentToIdentity = 1u << 2,   // the identity request fails
-    IdentityWrongCase = 1u << 3,  // answers "IDTrevon"
-    IdentityShort = 1u << 4,      // answers 6 bytes only
-    EraseNeverEnds = 1u << 5,     // busy for ever after an erase
-    ShortHeaderStream = 1u << 6,  // the header stream stops half way
-    ShortMemoryStream = 1u << 7,  // the memory stream stops half way
-    FailedBuffers = 1u << 8,      // one buffer in 50 cannot be read
-    EventsAfterEnd = 1u << 9,     // completions still arrive after reading stopped
+    Absent = 1u << 0,              // no probe on the bus
+    WrongMaker = 1u << 1,          // string descriptor 1 without the maker's name
+    SilentToIdentity = 1u << 2,    // the identity request fails
+    IdentityWrongCase = 1u << 3,   // answers "IDTrevon"
+    IdentityShort = 1u << 4,       // answers 6 bytes only
+    EraseNeverEnds = 1u << 5,      // busy for ever after an erase
+    ShortHeaderStream = 1u << 6,   // the header stream stops half way
+    ShortMemoryStream = 1u << 7,   // the memory stream stops half way
+    FailedBuffers = 1u << 8,       // one buffer in 50 cannot be read
+    EventsAfterEnd = 1u << 9,      // completions still arrive after reading stopped
     UnpluggedMidStream = 1u << 10, // the cable is pulled half way through a stream
-    AccessDenied = 1u << 11,      // found, but this user may not open it
+    AccessDenied = 1u << 11,       // found, but this user may not open it
 };
 using ProbeFaults = unsigned;
-constexpr ProbeFaults operator|(ProbeFault a, ProbeFault b) { return unsigned(a) | unsigned(b); }
+constexpr ProbeFaults operator|(ProbeFault a, ProbeFault b) {
+    return unsigned(a) | unsigned(b);
+}
 
 // Names for the command line ("absent", "wrong-maker", ...); nothing for an unknown name.
 std::optional<ProbeFault> probeFaultNamed(std::string_view name);
@@ -58,7 +60,8 @@ public:
     };
 
     SimulatedProbe(Clock& clock, SimulatedProbeState state, Options options);
-    SimulatedProbe(Clock& clock, SimulatedProbeState state) : SimulatedProbe(clock, std::move(state), Options{}) {}
+    SimulatedProbe(Clock& clock, SimulatedProbeState state)
+        : SimulatedProbe(clock, std::move(state), Options{}) {}
     // The probe kept in `stateFile`: loaded when the file exists (a fresh demo probe otherwise) and written
     // back whenever the link releases it.
     static std::unique_ptr<SimulatedProbe> fromFile(Clock& clock, const std::filesystem::path& stateFile,
@@ -113,7 +116,7 @@ private:
     bool open_ = false;
     bool unplugged_ = false;
     bool dirty_ = false;
-    std::optional<Milliseconds> busyUntil_; // an erase in progress; nothing when idle
+    std::optional<Milliseconds> busyUntil_;          // an erase in progress; nothing when idle
     std::array<std::unique_ptr<Stream>, 2> streams_; // [0] memory 0x81, [1] header 0x82
     std::vector<std::uint8_t> lateEvents_;
     std::vector<ControlRequest> requests_;

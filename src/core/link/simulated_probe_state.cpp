@@ -71,7 +71,8 @@ std::string SimulatedProbeState::value(int block, int field) const {
     return headerSlotValue({reinterpret_cast<const unsigned char*>(text.data()), text.size()});
 }
 
-void SimulatedProbeState::setField(int block, int field, const std::string& label, const std::string& valueUtf8) {
+void SimulatedProbeState::setField(int block, int field, const std::string& label,
+                                   const std::string& valueUtf8) {
     slots.at(HeaderValues::index(block, field)) = utf8ToCp1252(headerFieldText(label, block, valueUtf8));
 }
 

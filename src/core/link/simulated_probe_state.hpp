@@ -17,14 +17,14 @@ namespace velmor {
 struct SimulatedProbeState {
     // Stored texts, Windows-1252 bytes as the probe keeps them: "label;value;" per field, 16 blocks of 32.
     std::array<std::string, kWorkingElements> slots;
-    std::string version = "29";        // two characters: firmware 2.9
+    std::string version = "29"; // two characters: firmware 2.9
     bool acquiring = false;
     // Probe-clock time from which records are counted: record i is stamped origin + (i + 1) periods.
     DateTime origin = 0;
-    int storedRecords = 0;              // records held when acquisition is stopped
-    double clockOffsetDays = 0;         // probe clock minus local time
-    std::int64_t counterMinutes = 0;    // operating time at counterEpoch
-    DateTime counterEpoch = 0;          // local time
+    int storedRecords = 0;           // records held when acquisition is stopped
+    double clockOffsetDays = 0;      // probe clock minus local time
+    std::int64_t counterMinutes = 0; // operating time at counterEpoch
+    DateTime counterEpoch = 0;       // local time
     std::uint32_t seed = 2026;
 
     // A probe that was launched `days` ago with the given sensors and period, running since.

@@ -21,13 +21,13 @@ inline constexpr UsbStatus kSuccess = 0;
 // The open of a device that is already open: taken as success.
 inline constexpr UsbStatus kAlreadyOpen = static_cast<UsbStatus>(0xE000A010u);
 // Statuses of our own transports, all negative.
-inline constexpr UsbStatus kNoDevice = -1;      // nothing there (never found, or unplugged)
-inline constexpr UsbStatus kAccessDenied = -2;  // found, but this user may not open it
-inline constexpr UsbStatus kNotOpen = -3;       // a request before a successful open
-inline constexpr UsbStatus kIoError = -4;       // the transfer failed (stall, time-out, broken pipe)
-inline constexpr UsbStatus kNoData = -5;        // ReadData with no filled buffer waiting
+inline constexpr UsbStatus kNoDevice = -1;     // nothing there (never found, or unplugged)
+inline constexpr UsbStatus kAccessDenied = -2; // found, but this user may not open it
+inline constexpr UsbStatus kNotOpen = -3;      // a request before a successful open
+inline constexpr UsbStatus kIoError = -4;      // the transfer failed (stall, time-out, broken pipe)
+inline constexpr UsbStatus kNoData = -5;       // ReadData with no filled buffer waiting
 inline constexpr UsbStatus kInvalidArgument = -6;
-inline constexpr UsbStatus kDeviceGone = -7;    // the device was unplugged while in use
+inline constexpr UsbStatus kDeviceGone = -7; // the device was unplugged while in use
 } // namespace usb_status
 
 // The two IN endpoints the probe streams on.
@@ -43,7 +43,8 @@ public:
     virtual UsbStatus openDevice(int deviceNumber) = 0;
     // Raw string descriptor: 2-byte header then UTF-16LE text. `descriptor` comes in sized to the room
     // offered and goes out sized to what was received.
-    virtual UsbStatus getStringDescriptor(std::vector<std::uint8_t>& descriptor, int index, int languageId) = 0;
+    virtual UsbStatus getStringDescriptor(std::vector<std::uint8_t>& descriptor, int index,
+                                          int languageId) = 0;
     // Interface 0, alternate setting 0, configuration 0, then the endpoint the reads will use.
     virtual UsbStatus bindEndpoint(std::uint8_t endpoint) = 0;
 

@@ -12,8 +12,9 @@
 namespace velmor {
 
 namespace {
-constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                     "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                     "May",       "June",     "July",     "August",
+                                                     "September", "October",  "November", "December"};
 constexpr const char* kCalculatingText = "Calculating Data. Please Wait...";
 
 // Closes what the workflow opened, whichever way it ends.
@@ -55,7 +56,8 @@ std::string nextMaintenanceText(const std::string& value) {
     const auto month = tryParseInt(value.substr(0, 2));
     if (!month || *month < 1 || *month > 12)
         return value;
-    return std::string(kMonthNames[static_cast<std::size_t>(*month - 1)]) + " " + value.substr(std::min<std::size_t>(3, value.size()), 4);
+    return std::string(kMonthNames[static_cast<std::size_t>(*month - 1)]) + " " +
+           value.substr(std::min<std::size_t>(3, value.size()), 4);
 }
 
 ReadProbeResult ReadAllData(const ReadProbeContext& context) {
@@ -79,7 +81,8 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
 
     MemoryTransfer transfer;
     if (result.recordsExpected > 0) {
-        context.readingWindow.setNextMaintenance(nextMaintenanceText(probe.header.masterField(master::kNextMaintenance)));
+        context.readingWindow.setNextMaintenance(
+            nextMaintenanceText(probe.header.masterField(master::kNextMaintenance)));
         context.readingWindow.show();
         open.readingShown = true;
         transfer = link.USB_ProbeReadMemory(probe.header, result.recordsExpected, &context.readingWindow);

@@ -5,10 +5,9 @@
 #include "link/probe_link.hpp"
 #include "link/simulated_probe.hpp"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
 #include <unistd.h>
@@ -19,8 +18,9 @@ class LinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        directory = std::filesystem::temp_directory_path() /
-                    ("velmor-link-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        directory =
+            std::filesystem::temp_directory_path() / ("velmor-link-" + std::to_string(::getpid()) + "-" +
+                                                      info->test_suite_name() + "-" + info->name());
         std::filesystem::create_directories(directory);
     }
     void TearDown() override {

@@ -9,7 +9,9 @@ using namespace velmor::test;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
-Bytes bytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes bytes(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 } // namespace
 
 TEST_F(LinkTest, ConnectAsksOnlyTheIdentity) {
@@ -20,6 +22,8 @@ TEST_F(LinkTest, ConnectAsksOnlyTheIdentity) {
     EXPECT_EQ(probe->requests()[0].request, 0x1E);
     EXPECT_EQ(probe->requests()[0].data, bytes("IDTREVON"));
     EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(link->USB_Init()); // a device already open counts as opened
+    EXPECT_EQ(link->lastStatus(), usb_status::kSuccess);
 }
 
 TEST_F(LinkTest, ConnectionRefusals) {
@@ -65,7 +69,8 @@ TEST_F(LinkTest, DisconnectSendsItsRequestAndReleases) {
 
 TEST_F(LinkTest, VersionDecidesWhetherTheCounterIsAsked) {
     for (const auto& [version, text, hours, asked] :
-         {std::tuple{"29", "2.9", 1092, true}, std::tuple{"28", "2.8", 0, false}, std::tuple{"3", "3.", 0, false}}) {
+         {std::tuple{"29", "2.9", 1092, true}, std::tuple{"28", "2.8", 0, false},
+          std::tuple{"3", "3.", 0, false}}) {
         SimulatedProbeState state = SimulatedProbeState::demo(clock.localNow());
         state.version = version;
         state.counterMinutes = 65536; // 1092 h 16 min
@@ -142,10 +147,10 @@ TEST_F(LinkTest, ParameterPackets) {
     connect();
     HeaderValues header;
     header[master::kSensorNumber] = "1";
-    header.masterField(0) = std::string(53, 'a');  // "#Probe;" + 53 + ";" = 61 characters
-    header.masterField(1) = std::string(48, 'b');  // "Probe type;" + 48 + ";" = 60 characters
-    header.field(1, 0) = std::string(60, 'c');     // "#Sensor1;" + 60 + ";" = 70 characters
-    header.masterField(31) = "Cave \u00E0 vin";    // a character above ASCII goes as its code page byte
+    header.masterField(0) = std::string(53, 'a'); // "#Probe;" + 53 + ";" = 61 characters
+    header.masterField(1) = std::string(48, 'b'); // "Probe type;" + 48 + ";" = 60 characters
+    header.field(1, 0) = std::string(60, 'c');    // "#Sensor1;" + 60 + ";" = 70 characters
+    header.masterField(31) = "Cave \u00E0 vin";   // a character above ASCII goes as its code page byte
     std::vector<int> progress;
     link->USB_ProbeWriteHeader(header, Labels::english(), [&](int p) { progress.push_back(p); });
 
@@ -171,7 +176,8 @@ TEST_F(LinkTest, ParameterPackets) {
     const ControlRequest& comment = packets[32];
     EXPECT_EQ(comment.data[1], 31);
     const std::string commentText = std::string("Reserved;Cave ") + char(0xE0) + " vin;";
-    EXPECT_EQ(std::string(comment.data.begin() + 3, comment.data.begin() + 3 + commentText.size()), commentText);
+    EXPECT_EQ(std::string(comment.data.begin() + 3, comment.data.begin() + 3 + commentText.size()),
+              commentText);
 
     const ControlRequest& sensor = packets[33];
     EXPECT_EQ(sensor.data[0], 1);

@@ -58,7 +58,8 @@ TEST_F(LinkTest, MemoryStreamDropsThePadding) {
         const MemoryTransfer transfer = link->USB_ProbeReadMemory(header, 700);
         EXPECT_EQ(transfer.recordsStored, 700);
         EXPECT_FALSE(transfer.cancelled);
-        EXPECT_EQ(fileBytes(link->transferFile()).size(), 64 + 700 * probe::paddedRecordSize(sensors)) << sensors;
+        EXPECT_EQ(fileBytes(link->transferFile()).size(), 64 + 700 * probe::paddedRecordSize(sensors))
+            << sensors;
         EXPECT_EQ(fileBytes(link->memoryDump()), expectedDump(state, sensors, 15, 700)) << sensors;
     }
 }
@@ -88,6 +89,20 @@ TEST_F(LinkTest, AProbeThatSendsNothingEndsAfterOneQuietInterval) {
     EXPECT_TRUE(fileBytes(link->memoryDump()).empty());
 }
 
+TEST_F(LinkTest, APacedProbeTakesItsTimeAndTheStreamWaitsForIt) {
+    SimulatedProbe::Options options;
+    options.bytesPerSecond = 64000; // one buffer a millisecond
+    probe = std::make_unique<SimulatedProbe>(clock, stoppedWith(1000, 1), options);
+    link = std::make_unique<ProbeLink>(*probe, clock, pump, ui, directory);
+    connect();
+    HeaderValues header = simulatedHeader({});
+    const Milliseconds before = clock.elapsed();
+    EXPECT_EQ(link->USB_ProbeReadMemory(header, 1000).recordsStored, 1000);
+    const Milliseconds took = clock.elapsed() - before;
+    EXPECT_GE(took, Milliseconds{1000});
+    EXPECT_LE(took, Milliseconds{1000} + kMemoryQuietInterval + Milliseconds{5});
+}
+
 TEST_F(LinkTest, LateEventsChangeNothing) {
     make(stoppedWith(20), unsigned(ProbeFault::EventsAfterEnd));
     connect();
@@ -100,6 +115,11 @@ TEST_F(LinkTest, LateEventsChangeNothing) {
     EXPECT_EQ(fileBytes(link->transferFile()), transfer);
     EXPECT_EQ(fileBytes(link->memoryDump()), dump);
     EXPECT_FALSE(link->streaming());
+
+    // Late completions that reach the next stream of the same endpoint are not taken for lost buffers.
+    link->USB_ProbeReadMemory(header, 20);
+    EXPECT_EQ(link->USB_ProbeReadMemory(header, 20).recordsStored, 20);
+    EXPECT_EQ(fileBytes(link->memoryDump()), dump);
 }
 
 TEST_F(LinkTest, UntrustworthyStreamsAreClearErrorsAndTheNextConnectRecovers) {
@@ -152,10 +172,10 @@ TEST_F(LinkTest, EraseWaitsForTheIdentity) {
         Milliseconds waited;
     };
     const Case cases[] = {
-        {0x1D, Milliseconds{0}, false, true, Milliseconds{0}},           // finished at once: no sleep
-        {0x1D, Milliseconds{1500}, false, true, Milliseconds{2000}},     // answered at the second poll
-        {0x1D, Milliseconds{0}, true, false, Milliseconds{12000}},       // never ends: 12 s time-out
-        {0x1C, Milliseconds{0}, true, false, Milliseconds{180000}},      // memory: 180 s time-out
+        {0x1D, Milliseconds{0}, false, true, Milliseconds{0}},       // finished at once: no sleep
+        {0x1D, Milliseconds{1500}, false, true, Milliseconds{2000}}, // answered at the second poll
+        {0x1D, Milliseconds{0}, true, false, Milliseconds{12000}},   // never ends: 12 s time-out
+        {0x1C, Milliseconds{0}, true, false, Milliseconds{180000}},  // memory: 180 s time-out
     };
     for (const Case& c : cases) {
         SimulatedProbe::Options options;

@@ -12,7 +12,8 @@ namespace {
 class ReadProbeTest : public LinkTest {
 protected:
     ReadProbeResult read() {
-        return ReadAllData({*link, directory, data, Labels::english(), ui, readingWindow, &calculationWindow});
+        return ReadAllData(
+            {*link, directory, data, Labels::english(), ui, readingWindow, &calculationWindow});
     }
     MeasurementData data;
     RecordingWindow readingWindow;
@@ -75,7 +76,8 @@ TEST_F(ReadProbeTest, OneRecordIsLoadedWithoutOpeningTheDisplay) {
 
 TEST_F(ReadProbeTest, NoConnectionChangesNothing) {
     for (const auto& [fault, messages] :
-         {std::pair{ProbeFault::Absent, std::vector<std::string>{"USB Peripheral Not Found.", "Connexion Failed !"}},
+         {std::pair{ProbeFault::Absent,
+                    std::vector<std::string>{"USB Peripheral Not Found.", "Connexion Failed !"}},
           std::pair{ProbeFault::SilentToIdentity, std::vector<std::string>{"Connexion Failed !"}}}) {
         ui.messages.clear();
         make(stoppedWith(100), unsigned(fault));
