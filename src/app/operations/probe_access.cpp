@@ -2,6 +2,7 @@
 
 #include "app/shell/paths.hpp"
 #include "base/errors.hpp"
+#include "files/settings.hpp"
 #include "link/simulated_probe.hpp"
 
 #ifdef VELMOR_HAVE_USB
@@ -10,7 +11,7 @@
 
 namespace velmor {
 
-TransportFactory transportFor(const CommandLine& commandLine) {
+TransportFactory transportFor(const CommandLine& commandLine, const std::filesystem::path& settingsFile) {
     if (commandLine.simulate) {
         const std::filesystem::path file = commandLine.simulationState.isEmpty()
                                                ? defaultSimulatedProbeFile()
@@ -22,10 +23,19 @@ TransportFactory transportFor(const CommandLine& commandLine) {
             return SimulatedProbe::fromFile(clock, file, SimulatedProbe::Options{});
         };
     }
-    return [](Clock&) -> std::unique_ptr<Transport> {
+    return [settingsFile](Clock&) -> std::unique_ptr<Transport> {
 #ifdef VELMOR_HAVE_USB
-        return std::make_unique<usb::LibusbTransport>();
+        usb::LibusbTransport::Options options;
+        const std::string device = SettingsFile(settingsFile).readString("USB", "Device", "");
+        if (!device.empty()) {
+            options.only = usb::parseVendorProduct(device);
+            if (!options.only)
+                throw ConversionError(device, "is not a vendor:product id such as 1234:abcd (Device of [USB] in " +
+                                                  settingsFile.string() + ")");
+        }
+        return std::make_unique<usb::LibusbTransport>(options);
 #else
+        (void)settingsFile;
         throw Error("This program was built without USB support: start it with --simulate.");
 #endif
     };

@@ -6,6 +6,7 @@
 #include "link/clock.hpp"
 #include "link/transport.hpp"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -18,9 +19,10 @@ struct ProbeAccess {
     TransportFactory makeTransport;
 };
 
-// The simulated probe kept in the state file of the command line (or the shared default one), or USB.
-// The factory throws velmor::Error when the transport cannot be had (USB not initialised, a state file that
-// is not a simulated probe's).
-TransportFactory transportFor(const CommandLine& commandLine);
+// The simulated probe kept in the state file of the command line (or the shared default one), or USB, where
+// `Device=vvvv:pppp` in section [USB] of the settings file narrows the search to one vendor:product id.
+// The factory throws velmor::Error when the transport cannot be had (USB not initialised, a device id that
+// is not one, a state file that is not a simulated probe's).
+TransportFactory transportFor(const CommandLine& commandLine, const std::filesystem::path& settingsFile);
 
 } // namespace velmor
