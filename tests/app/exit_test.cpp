@@ -60,8 +60,9 @@ TEST_F(Exit, TheQuestionIsAskedOnlyForDataNotCopiedOut) {
         }
         EXPECT_EQ(dialogs.saveProposals.size(), c.answer == Button::Yes ? 1 : 0);
         EXPECT_EQ(fs::exists(directory / "exit.mra"), c.saved);
-        if (c.saved)
+        if (c.saved) {
             EXPECT_EQ(readBytes(directory / "exit.mra"), readBytes(testData("small.mra")));
+        }
         // The working file survives the run.
         EXPECT_EQ(fs::exists(workingFile()), c.state != SessionState::Empty);
         window.reset();

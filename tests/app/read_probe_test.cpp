@@ -48,8 +48,9 @@ TEST_F(ReadAllData, EachOutcomeLeavesTheMainWindowUsable) {
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_NE(w.cursor().shape(), Qt::WaitCursor);
         ASSERT_NE(probe, nullptr);
-        if (c.faults == 0)
+        if (c.faults == 0) {
             EXPECT_FALSE(probe->isOpen());
+        }
         if (c.faults == unsigned(ProbeFault::SilentToIdentity)) {
             // Nothing after the identity request.
             ASSERT_EQ(probe->requests().size(), 1u);

@@ -91,8 +91,9 @@ TEST_F(Session, RejectedFilesLeaveTheProgramEmptyAndUsable) {
         EXPECT_EQ(title(), kTitle);
         EXPECT_TRUE(w.startScreenShown());
         EXPECT_FALSE(w.calculationWindow().dialog().isVisible());
-        if (!c.exists)
+        if (!c.exists) {
             EXPECT_EQ(readBytes(workingFile()), "previous working file");
+        }
     }
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
 }

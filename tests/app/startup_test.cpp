@@ -53,7 +53,7 @@ TEST_F(Startup, TheFileOfTheCommandLineOpensOnceWhenTheWindowFirstBecomesActive)
     QWidget other;
     other.show();
     other.activateWindow();
-    QTest::qWaitForWindowActive(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QCoreApplication::processEvents();
