@@ -2,6 +2,7 @@
 #include "app_support.hpp"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -71,8 +72,10 @@ TEST_F(ReadAllData, CancelDuringTheTransferKeepsTheRecordsReceived) {
     MainWindow& w = makeWindow();
     w.show();
     ReadingDialog& reading = w.readingWindow().dialog();
+    bool menuTookInput = false;
     QTimer pressCancel; // fires whenever events are processed
     QObject::connect(&pressCancel, &QTimer::timeout, [&] {
+        menuTookInput = menuTookInput || w.menuBar()->isEnabled();
         if (reading.isVisible() && !reading.recordsRead().isEmpty() && reading.cancelButton()->isEnabled())
             QTest::mouseClick(reading.cancelButton(), Qt::LeftButton);
     });
@@ -88,6 +91,8 @@ TEST_F(ReadAllData, CancelDuringTheTransferKeepsTheRecordsReceived) {
     EXPECT_EQ(w.sessionState(), SessionState::Loaded);
     EXPECT_FALSE(reading.isVisible());
     EXPECT_FALSE(probe->isOpen());
+    EXPECT_FALSE(menuTookInput);
+    EXPECT_TRUE(w.menuBar()->isEnabled());
 }
 
 // A transfer that breaks off is reported by the general error handler; the program stays usable.

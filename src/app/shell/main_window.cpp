@@ -23,16 +23,23 @@ namespace velmor {
 
 namespace {
 
-// Marks the window busy for a scope: it then refuses to close and to take drops.
+// Marks the window busy for a scope: it then refuses to close and to take drops, and its menu and workspace
+// take no input while the operation lets events through.
 class BusyScope {
 public:
-    explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
-    ~BusyScope() { busy_ = false; }
+    BusyScope(bool& busy, QMainWindow& window) : busy_(busy), window_(window) { setBusy(true); }
+    ~BusyScope() { setBusy(false); }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
 private:
+    void setBusy(bool busy) {
+        busy_ = busy;
+        window_.menuBar()->setEnabled(!busy);
+        window_.centralWidget()->setEnabled(!busy);
+    }
     bool& busy_;
+    QMainWindow& window_;
 };
 
 // The hourglass over a widget for a scope.
@@ -126,7 +133,7 @@ void MainWindow::openFile(const QString& name) {
 }
 
 void MainWindow::openSession(const QString& name) {
-    BusyScope busy(busy_);
+    BusyScope busy(busy_, *this);
     const QString shownName = toQString(session_.copyToWorkingFile(toPath(name)));
     if (!loadWithProgress(session_.workingFile(), session_.data(), calculation_, ui_)) {
         ui_.warn(QT_TRANSLATE_NOOP("velmor", "Invalid file"));
@@ -186,7 +193,7 @@ ProbeLink& MainWindow::probeLink() {
 }
 
 void MainWindow::menuRead() {
-    BusyScope busy(busy_);
+    BusyScope busy(busy_, *this);
     setWindowTitle(plainTitle());
     WaitCursor wait(*this);
     const ReadProbeResult result = ReadAllData(
