@@ -35,7 +35,6 @@ protected:
     QVBoxLayout* extras() const { return extras_; }
     // Below the bar: the window's buttons.
     QVBoxLayout* footer() const { return footer_; }
-    QtEventPump& pump() const { return pump_; }
     // Escape does not close a progress window; the operation decides when it ends.
     void reject() override {}
 
