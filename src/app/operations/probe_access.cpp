@@ -11,6 +11,10 @@
 
 namespace velmor {
 
+namespace {
+constexpr std::size_t kDemonstrationStreamRate = 40'000; // bytes per second
+} // namespace
+
 TransportFactory transportFor(const CommandLine& commandLine, const std::filesystem::path& settingsFile) {
     if (commandLine.simulate) {
         const std::filesystem::path file = commandLine.simulationState.isEmpty()
@@ -20,7 +24,11 @@ TransportFactory transportFor(const CommandLine& commandLine, const std::filesys
             std::error_code ignored;
             if (file.has_parent_path())
                 std::filesystem::create_directories(file.parent_path(), ignored);
-            return SimulatedProbe::fromFile(clock, file, SimulatedProbe::Options{});
+            // The demo and training probe streams its memory at the pace of a real one, so that an operator
+            // sees the reading window count the records and can try Cancel.
+            SimulatedProbe::Options options;
+            options.bytesPerSecond = kDemonstrationStreamRate;
+            return SimulatedProbe::fromFile(clock, file, options);
         };
     }
     return [settingsFile](Clock&) -> std::unique_ptr<Transport> {
