@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         velmor::ConvertDump(dump, file, probe, velmor::Labels::english());
         velmor::MeasurementData loaded;
-        velmor::LoadMeasurementFile(file, loaded, {.now = [] { return 0.0; }});
+        velmor::LoadMeasurementFile(file, loaded, velmor::fuzz::fixedClock());
     } catch (const velmor::Error&) {
     }
     return 0;

@@ -1,6 +1,8 @@
 #pragma once
 // The parsers read files: each fuzz input is written to a file of this process first.
 
+#include "files/measurement_loader.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +23,13 @@ inline std::filesystem::path inputFile(const std::uint8_t* data, std::size_t siz
         std::fwrite(data, 1, size, file);
     std::fclose(file);
     return path;
+}
+
+// The loader asks the time only for a file without records; a fixed one keeps runs repeatable.
+inline velmor::LoadObserver fixedClock() {
+    velmor::LoadObserver observer;
+    observer.now = [] { return 0.0; };
+    return observer;
 }
 
 } // namespace velmor::fuzz

@@ -181,8 +181,9 @@ TEST(MeasurementLoader, RecordsThatCannotBeDatedAreLeftOut) {
 
     // Without a whole-number period nothing can be dated at all; the load still succeeds.
     MeasurementData undatable;
-    ASSERT_EQ(LoadMeasurementFile(MeasurementFile(1, "15.5").record(1, 1, 0, 0).write(dir), undatable,
-                                  {.now = [] { return 42.0; }}),
+    LoadObserver fixedClock;
+    fixedClock.now = [] { return 42.0; };
+    ASSERT_EQ(LoadMeasurementFile(MeasurementFile(1, "15.5").record(1, 1, 0, 0).write(dir), undatable, fixedClock),
               LoadResult::Loaded);
     EXPECT_EQ(undatable.measurementCount, 0);
     EXPECT_EQ(undatable.series.LastMeasurementTime, 42.0) << "the present time when nothing was stored";
