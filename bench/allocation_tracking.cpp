@@ -31,15 +31,33 @@ void release(void* pointer) noexcept {
 }
 } // namespace
 
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* pointer) noexcept { release(pointer); }
-void operator delete[](void* pointer) noexcept { release(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { release(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { release(pointer); }
+void* operator new(std::size_t size) {
+    return allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return allocate(size);
+}
+void operator delete(void* pointer) noexcept {
+    release(pointer);
+}
+void operator delete[](void* pointer) noexcept {
+    release(pointer);
+}
+void operator delete(void* pointer, std::size_t) noexcept {
+    release(pointer);
+}
+void operator delete[](void* pointer, std::size_t) noexcept {
+    release(pointer);
+}
 
 namespace velmor::bench {
-void resetPeakAllocation() { peak.store(current.load()); }
-std::size_t peakAllocation() { return peak.load(); }
-std::size_t currentAllocation() { return current.load(); }
+void resetPeakAllocation() {
+    peak.store(current.load());
+}
+std::size_t peakAllocation() {
+    return peak.load();
+}
+std::size_t currentAllocation() {
+    return current.load();
+}
 } // namespace velmor::bench

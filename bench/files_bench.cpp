@@ -10,7 +10,6 @@
 #include "link/simulated_records.hpp"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -65,13 +64,18 @@ void LoadMeasurementFile(benchmark::State& state) {
         peak = bench::peakAllocation() - before;
     }
     state.counters["records"] = static_cast<double>(data.measurementCount);
-    state.counters["peak_over_series"] = static_cast<double>(peak) / static_cast<double>(data.series.byteSize());
-    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(std::filesystem::file_size(s.measurements)),
-                                                benchmark::Counter::kIsIterationInvariantRate,
-                                                benchmark::Counter::kIs1024);
+    state.counters["peak_over_series"] =
+        static_cast<double>(peak) / static_cast<double>(data.series.byteSize());
+    state.counters["MB/s"] =
+        benchmark::Counter(static_cast<double>(std::filesystem::file_size(s.measurements)),
+                           benchmark::Counter::kIsIterationInvariantRate, benchmark::Counter::kIs1024);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(LoadMeasurementFile)->Arg(6553)->Arg(65535)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(LoadMeasurementFile)
+    ->Arg(6553)
+    ->Arg(65535)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 void ExportMeasurements(benchmark::State& state) {
     const Sample& s = sample(static_cast<int>(state.range(0)));
@@ -81,7 +85,11 @@ void ExportMeasurements(benchmark::State& state) {
         benchmark::DoNotOptimize(velmor::ExportMeasurements(s.measurements, out, data, Labels::english()));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(ExportMeasurements)->Arg(6553)->Arg(65535)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(ExportMeasurements)
+    ->Arg(6553)
+    ->Arg(65535)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 void ConvertDump(benchmark::State& state) {
     const Sample& s = sample(static_cast<int>(state.range(0)));

@@ -13,7 +13,8 @@
 namespace velmor::fuzz {
 
 inline std::filesystem::path scratchFile(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("velmor-fuzz-" + std::to_string(::getpid()) + "-" + name);
+    return std::filesystem::temp_directory_path() /
+           ("velmor-fuzz-" + std::to_string(::getpid()) + "-" + name);
 }
 
 inline std::filesystem::path inputFile(const std::uint8_t* data, std::size_t size, const std::string& name) {

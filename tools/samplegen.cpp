@@ -1,5 +1,7 @@
-// Writes a measurement file of simulated probe records, through the same dump conversion a probe reading uses.
-//   velmor-samplegen OUT.mra [--days D | --records N] [--period MIN] [--sensors S] [--seed N] [--start dd/mm/yyyy]
+// Writes a measurement file of simulated probe records, through the same dump conversion a probe reading
+// uses.
+//   velmor-samplegen OUT.mra [--days D | --records N] [--period MIN] [--sensors S] [--seed N] [--start
+//   dd/mm/yyyy]
 
 #include "base/datetime.hpp"
 #include "base/errors.hpp"
@@ -50,15 +52,17 @@ int main(int argc, char** argv) {
                 throw Error("unexpected argument " + arg);
         }
         if (out.empty() || profile.periodMinutes < 1 || profile.sensorCount < 0 || profile.sensorCount > 4) {
-            std::cerr << "usage: velmor-samplegen OUT.mra [--days D | --records N] [--period MIN] [--sensors 0-4]"
-                         " [--seed N] [--start dd/mm/yyyy]\n";
+            std::cerr
+                << "usage: velmor-samplegen OUT.mra [--days D | --records N] [--period MIN] [--sensors 0-4]"
+                   " [--seed N] [--start dd/mm/yyyy]\n";
             return 1;
         }
         if (records < 0)
             records = static_cast<long>(days) * 1440 / profile.periodMinutes;
         // Two alarm episodes, a third and two thirds of the way through.
-        profile.alarmEpisodes = {{static_cast<int>(records / 3), static_cast<int>(records / 3 + records / 60)},
-                                 {static_cast<int>(2 * records / 3), static_cast<int>(2 * records / 3 + records / 40)}};
+        profile.alarmEpisodes = {
+            {static_cast<int>(records / 3), static_cast<int>(records / 3 + records / 60)},
+            {static_cast<int>(2 * records / 3), static_cast<int>(2 * records / 3 + records / 40)}};
 
         MeasurementData data;
         data.header = simulatedHeader(profile);
@@ -74,7 +78,8 @@ int main(int argc, char** argv) {
             for (long index = 0; index < records; ++index)
                 simulation.appendRecord(static_cast<int>(index), bytes);
             std::ofstream file(dump, std::ios::binary);
-            file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            file.write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
             if (!file)
                 throw Error("cannot write " + dump.string());
         }

@@ -1,8 +1,9 @@
 // velmor-cli export: the tab-separated table the program's Export command writes.
 
+#include "files/export.hpp"
+
 #include "base/errors.hpp"
 #include "cli/commands.hpp"
-#include "files/export.hpp"
 
 #include <iostream>
 

@@ -72,7 +72,8 @@ std::string dateText(const MeasurementData& data, DateTime time) {
     return data.measurementCount > 0 ? formatDateTime(time, kDateTimeSecondsPattern) : std::string("-");
 }
 
-void printText(const std::string& file, const MeasurementData& data, const std::vector<QuantityStatistics>& rows) {
+void printText(const std::string& file, const MeasurementData& data,
+               const std::vector<QuantityStatistics>& rows) {
     const Labels& labels = Labels::english();
     std::cout << "File:            " << file << "\n"
               << "Probe:           " << data.header.masterField(master::kProbeNumber) << "\n"
@@ -85,8 +86,10 @@ void printText(const std::string& file, const MeasurementData& data, const std::
               << "Operating hours: " << data.operatingHours << "\n";
     if (rows.empty())
         return;
-    std::cout << "\n" << std::left << std::setw(24) << "Quantity" << std::setw(8) << "Sensor" << std::right
-              << std::setw(12) << "Minimum" << std::setw(12) << "Mean" << std::setw(12) << "Maximum" << "\n";
+    std::cout << "\n"
+              << std::left << std::setw(24) << "Quantity" << std::setw(8) << "Sensor" << std::right
+              << std::setw(12) << "Minimum" << std::setw(12) << "Mean" << std::setw(12) << "Maximum"
+              << "\n";
     for (const auto& row : rows)
         std::cout << padded(labels.quantityNames[row.quantity - 1], 24) << std::left << std::setw(8)
                   << (row.sensor == 0 ? std::string("probe") : std::to_string(row.sensor)) << std::right
@@ -94,7 +97,8 @@ void printText(const std::string& file, const MeasurementData& data, const std::
                   << std::setw(12) << formatFixed(row.maximum, 2) << "\n";
 }
 
-void printJson(const std::string& file, const MeasurementData& data, const std::vector<QuantityStatistics>& rows) {
+void printJson(const std::string& file, const MeasurementData& data,
+               const std::vector<QuantityStatistics>& rows) {
     const Labels& labels = Labels::english();
     JsonObject root;
     root.add("file", file);

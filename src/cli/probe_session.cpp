@@ -55,7 +55,9 @@ Button TerminalUi::showMessage(const Message& message) {
 
 TerminalProgress::TerminalProgress() = default;
 
-TerminalProgress::~TerminalProgress() { std::signal(SIGINT, SIG_DFL); }
+TerminalProgress::~TerminalProgress() {
+    std::signal(SIGINT, SIG_DFL);
+}
 
 // Ctrl-C is Cancel only while the window is shown; before and after, it ends the tool as usual.
 void TerminalProgress::show() {

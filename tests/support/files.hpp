@@ -2,10 +2,9 @@
 // Test helpers: a temporary directory that cleans up after itself, whole-file reads and writes, and a
 // comparison of two texts that shows the first differing lines (and never stops at the shorter one).
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <random>
 #include <sstream>
@@ -59,8 +58,10 @@ inline std::vector<std::string> splitLines(const std::string& text) {
 inline std::string visible(std::string line) {
     std::string out;
     for (char c : line)
-        out += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : c == '\t' ? std::string("\\t")
-                                                                                          : std::string(1, c);
+        out += c == '\r'   ? std::string("\\r")
+               : c == '\n' ? std::string("\\n")
+               : c == '\t' ? std::string("\\t")
+                           : std::string(1, c);
     return out;
 }
 

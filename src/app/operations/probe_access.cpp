@@ -38,8 +38,9 @@ TransportFactory transportFor(const CommandLine& commandLine, const std::filesys
         if (!device.empty()) {
             options.only = usb::parseVendorProduct(device);
             if (!options.only)
-                throw ConversionError(device, "is not a vendor:product id such as 1234:abcd (Device of [USB] in " +
-                                                  settingsFile.string() + ")");
+                throw ConversionError(device,
+                                      "is not a vendor:product id such as 1234:abcd (Device of [USB] in " +
+                                          settingsFile.string() + ")");
         }
         return std::make_unique<usb::LibusbTransport>(options);
 #else

@@ -19,7 +19,8 @@ class QtEventPump;
 class ProgressDialog : public QDialog {
     Q_OBJECT
 public:
-    ProgressDialog(const QString& caption, std::filesystem::path animation, QtEventPump& pump, QWidget* mainWindow);
+    ProgressDialog(const QString& caption, std::filesystem::path animation, QtEventPump& pump,
+                   QWidget* mainWindow);
 
     void start(const QString& operation);
     void finish();

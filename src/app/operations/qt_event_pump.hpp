@@ -6,7 +6,6 @@
 #include "link/clock.hpp"
 
 #include <QElapsedTimer>
-
 #include <chrono>
 
 namespace velmor {

@@ -22,7 +22,8 @@ int runVelmor(int argc, char** argv) {
     MessageBoxes messages;
     PlatformFileDialogs dialogs;
     SystemClock clock;
-    MainWindow window(files, commandLine, messages, dialogs, {clock, transportFor(commandLine, files.settings())});
+    MainWindow window(files, commandLine, messages, dialogs,
+                      {clock, transportFor(commandLine, files.settings())});
     messages.setParent(&window);
     dialogs.setParent(&window);
 

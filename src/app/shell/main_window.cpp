@@ -69,8 +69,8 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
                        ProbeAccess probe)
     : files_(std::move(files)), ui_(ui), dialogs_(dialogs), errors_(ui), settings_(files_.settings()),
       session_(files_.workingFile()), probe_(std::move(probe)), calculation_(files_.animation(), pump_, this),
-      reading_(files_.animation(), pump_, this),
-      pending_(!commandLine.pendingFile.isEmpty()), pendingName_(commandLine.pendingFile) {
+      reading_(files_.animation(), pump_, this), pending_(!commandLine.pendingFile.isEmpty()),
+      pendingName_(commandLine.pendingFile) {
     setMinimumSize(800, 580);
     setAcceptDrops(true);
     menu_ = buildMainMenu(*menuBar());

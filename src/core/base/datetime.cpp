@@ -32,8 +32,8 @@ void appendPadded(std::string& out, long value, int width) {
 } // namespace
 
 std::optional<DateTime> encodeDateTime(int y, int m, int d, int h, int n, int s, int ms) noexcept {
-    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || h < 0 || h > 23 || n < 0 || n > 59 || s < 0 || s > 59 ||
-        ms < 0 || ms > 999)
+    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || h < 0 || h > 23 || n < 0 || n > 59 || s < 0 ||
+        s > 59 || ms < 0 || ms > 999)
         return std::nullopt;
     year_month_day date{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
     if (!date.ok())

@@ -22,8 +22,8 @@ struct CivilDateTime {
 };
 
 // Nothing when a component is out of range (month 13, 31 April, 24 h, 60 min ...).
-std::optional<DateTime> encodeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                                       int millisecond = 0) noexcept;
+std::optional<DateTime> encodeDateTime(int year, int month, int day, int hour = 0, int minute = 0,
+                                       int second = 0, int millisecond = 0) noexcept;
 std::optional<DateTime> encodeDateTime(const CivilDateTime& civil) noexcept;
 // Rounded to the millisecond, so that a time encoded from whole seconds decodes to the same seconds.
 CivilDateTime decodeDateTime(DateTime value) noexcept;

@@ -5,16 +5,19 @@
 namespace velmor {
 
 namespace {
-std::string quoteText(const std::string& text) { return "\"" + text + "\""; }
+std::string quoteText(const std::string& text) {
+    return "\"" + text + "\"";
+}
 } // namespace
 
 ConversionError::ConversionError(std::string offendingText, std::string what)
-    : Error(quoteText(offendingText) + " " + what), offendingText_(std::move(offendingText)), detail_(std::move(what)) {}
+    : Error(quoteText(offendingText) + " " + what), offendingText_(std::move(offendingText)),
+      detail_(std::move(what)) {}
 
 ConversionError ConversionError::located(const std::filesystem::path& file, long line) const {
     ConversionError located(offendingText_, detail_);
-    static_cast<Error&>(located) =
-        Error(file.string() + ", line " + std::to_string(line) + ": " + quoteText(offendingText_) + " " + detail_);
+    static_cast<Error&>(located) = Error(file.string() + ", line " + std::to_string(line) + ": " +
+                                         quoteText(offendingText_) + " " + detail_);
     located.file_ = file.string();
     located.line_ = line;
     return located;

@@ -48,7 +48,8 @@ private:
 // A file whose content is refused as a whole (for instance more sensors than the program can hold).
 class FileContentError : public Error {
 public:
-    FileContentError(const std::filesystem::path& file, long line, const std::string& text, const std::string& why);
+    FileContentError(const std::filesystem::path& file, long line, const std::string& text,
+                     const std::string& why);
 };
 
 } // namespace velmor

@@ -2,15 +2,17 @@
 
 #include "base/errors.hpp"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace velmor {
 
 namespace {
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view skipLeadingBlanks(std::string_view text) {
     while (!text.empty() && isBlank(text.front()))
@@ -56,7 +58,8 @@ std::optional<double> tryParseReal(std::string_view text) noexcept {
     if (text.empty())
         return std::nullopt;
     double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -94,8 +97,8 @@ std::string formatInt(std::int64_t value) {
 }
 
 std::string formatFixed(double value, int decimals) {
-    // Fast path, same digits as the general one: with a 64-bit mantissa, value x 10^decimals (decimals up to 3)
-    // is exact, so rounding it half to even is the correct rounding of the exact binary value.
+    // Fast path, same digits as the general one: with a 64-bit mantissa, value x 10^decimals (decimals up to
+    // 3) is exact, so rounding it half to even is the correct rounding of the exact binary value.
     if constexpr (std::numeric_limits<long double>::digits >= 64) {
         if (decimals >= 0 && decimals <= 3 && std::fabs(value) < 1e12) {
             static constexpr long double kScale[] = {1.0L, 10.0L, 100.0L, 1000.0L};

@@ -7,7 +7,8 @@ namespace velmor {
 
 // The text before the first separator; the whole text when there is none.
 constexpr std::string_view FieldBefore(std::string_view text, char separator) noexcept {
-    return text.substr(0, text.find(separator) == std::string_view::npos ? text.size() : text.find(separator));
+    return text.substr(0,
+                       text.find(separator) == std::string_view::npos ? text.size() : text.find(separator));
 }
 
 // The text after the first separator; empty when there is none or it is the last character.

@@ -5,7 +5,9 @@
 
 namespace velmor {
 
-constexpr int BitOf(std::uint32_t value, int n) noexcept { return static_cast<int>((value >> n) & 1u); }
+constexpr int BitOf(std::uint32_t value, int n) noexcept {
+    return static_cast<int>((value >> n) & 1u);
+}
 
 enum class ProbeConfigBit : int {
     LcdScreen = 0,
@@ -38,8 +40,12 @@ enum class SensorConfigBit : int {
     UnitBqPerLitre = 9,
 };
 
-constexpr bool hasBit(std::uint32_t value, ProbeConfigBit bit) noexcept { return BitOf(value, int(bit)) != 0; }
-constexpr bool hasBit(std::uint32_t value, SensorConfigBit bit) noexcept { return BitOf(value, int(bit)) != 0; }
+constexpr bool hasBit(std::uint32_t value, ProbeConfigBit bit) noexcept {
+    return BitOf(value, int(bit)) != 0;
+}
+constexpr bool hasBit(std::uint32_t value, SensorConfigBit bit) noexcept {
+    return BitOf(value, int(bit)) != 0;
+}
 
 // Alarm-output word: byte z holds the outputs of radon zone z.
 enum class AlarmZone : int { BelowT1 = 0, T1ToT2 = 1, T2ToT3 = 2, AboveT3 = 3 };
@@ -49,7 +55,8 @@ constexpr bool alarmOutput(std::uint32_t word, AlarmZone zone, AlarmOutput outpu
     return BitOf(word, int(zone) * 8 + int(output)) != 0;
 }
 
-constexpr std::uint32_t withAlarmOutput(std::uint32_t word, AlarmZone zone, AlarmOutput output, bool on) noexcept {
+constexpr std::uint32_t withAlarmOutput(std::uint32_t word, AlarmZone zone, AlarmOutput output,
+                                        bool on) noexcept {
     const std::uint32_t mask = 1u << (int(zone) * 8 + int(output));
     return on ? (word | mask) : (word & ~mask);
 }
@@ -58,7 +65,8 @@ constexpr std::uint32_t withAlarmOutput(std::uint32_t word, AlarmZone zone, Alar
 
 namespace velmor {
 
-// The quantity each sensor configuration bit 1 to 6 offers (bit 0, the radon counter, offers quantities 1 and 2).
+// The quantity each sensor configuration bit 1 to 6 offers (bit 0, the radon counter, offers quantities 1 and
+// 2).
 inline constexpr int SensorBitQuantities[7] = {0, 3, 4, 5, 8, 1, 6};
 
 } // namespace velmor

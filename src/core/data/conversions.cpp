@@ -14,7 +14,9 @@ double optionalReal(const HeaderValues& header, int f) {
     return text.empty() ? 0.0 : parseReal(text);
 }
 
-double cubic(const std::array<double, 4>& c, double t) { return c[0] + c[1] * t + c[2] * t * t + c[3] * t * t * t; }
+double cubic(const std::array<double, 4>& c, double t) {
+    return c[0] + c[1] * t + c[2] * t * t + c[3] * t * t * t;
+}
 } // namespace
 
 SensorCoefficients SensorCoefficients::fromHeader(const HeaderValues& header) {
@@ -36,7 +38,9 @@ SensorCoefficients SensorCoefficients::fromHeader(const HeaderValues& header) {
     return k;
 }
 
-double CalcBattery(int raw) noexcept { return raw / 10.0; }
+double CalcBattery(int raw) noexcept {
+    return raw / 10.0;
+}
 
 std::int64_t CalcPulsesPerHour(std::int32_t count, std::int32_t periodMinutes) noexcept {
     if (periodMinutes == 0)
@@ -45,13 +49,14 @@ std::int64_t CalcPulsesPerHour(std::int32_t count, std::int32_t periodMinutes) n
     return roundToInt(static_cast<double>(perHour) / periodMinutes);
 }
 
-std::int64_t CalcRadonActivity(std::int32_t count, double humidity, double temperature, std::int32_t periodMinutes,
-                               const SensorCoefficients& k) noexcept {
+std::int64_t CalcRadonActivity(std::int32_t count, double humidity, double temperature,
+                               std::int32_t periodMinutes, const SensorCoefficients& k) noexcept {
     if (periodMinutes == 0)
         return 0;
     const double t = temperature;
-    double factor = k.humidityA3 * ((k.humidityA2 + k.humidityB2 * t + k.humidityC2 * t * t) * humidity / 100.0) +
-                    k.humidityB3;
+    double factor =
+        k.humidityA3 * ((k.humidityA2 + k.humidityB2 * t + k.humidityC2 * t * t) * humidity / 100.0) +
+        k.humidityB3;
     if (factor == 0.0)
         factor = 1.0;
     const double rate = static_cast<double>(count) * 60.0 / periodMinutes;
@@ -80,7 +85,9 @@ double CalcPressure(int raw, double temperature, const SensorCoefficients& k) no
     return roundHalfEven(p * 100.0) / 100.0;
 }
 
-double CalcSupply(int raw) noexcept { return raw / 128.0 * 2.5 * 4; }
+double CalcSupply(int raw) noexcept {
+    return raw / 128.0 * 2.5 * 4;
+}
 
 double CalcHumidity(int raw, double temperature) noexcept {
     const double s = raw;

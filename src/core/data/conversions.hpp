@@ -11,9 +11,9 @@ namespace velmor {
 
 // The coefficients of sensor block 1 that the conversions use, read once from their header texts.
 struct SensorCoefficients {
-    double radonCoefficient = 0;  // RC
-    double backgroundNoise = 0;   // BGN, pulses per hour
-    double pressureOffset = 0;    // POFF, mBar
+    double radonCoefficient = 0; // RC
+    double backgroundNoise = 0;  // BGN, pulses per hour
+    double pressureOffset = 0;   // POFF, mBar
     std::array<double, 4> pressureA{}, pressureB{}, pressureC{};
     double humidityA2 = 0, humidityB2 = 0, humidityC2 = 0, humidityA3 = 0, humidityB3 = 0;
 
@@ -25,9 +25,11 @@ double CalcBattery(int raw) noexcept;
 // count x 60 / Pmin, rounded. A period of 0 minutes gives 0 rather than a division by zero.
 std::int64_t CalcPulsesPerHour(std::int32_t count, std::int32_t periodMinutes) noexcept;
 // Net pulse rate times the radon coefficient, divided by the humidity compensation factor; never negative.
-std::int64_t CalcRadonActivity(std::int32_t count, double humidity, double temperature, std::int32_t periodMinutes,
-                               const SensorCoefficients& k) noexcept;
-constexpr int CalcPluviometer(int raw) noexcept { return raw; }
+std::int64_t CalcRadonActivity(std::int32_t count, double humidity, double temperature,
+                               std::int32_t periodMinutes, const SensorCoefficients& k) noexcept;
+constexpr int CalcPluviometer(int raw) noexcept {
+    return raw;
+}
 double CalcTemperature(int raw) noexcept;
 double CalcPressure(int raw, double temperature, const SensorCoefficients& k) noexcept;
 double CalcSupply(int raw) noexcept;

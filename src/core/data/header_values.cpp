@@ -6,7 +6,9 @@
 
 namespace velmor {
 
-int HeaderValues::SensorCount() const { return parseInt(masterField(master::kSensorNumber)); }
+int HeaderValues::SensorCount() const {
+    return parseInt(masterField(master::kSensorNumber));
+}
 
 void HeaderValues::CopyHeaderReference() {
     // Blocks past the last header block do not exist: a larger count copies what there is.

@@ -10,7 +10,7 @@
 namespace velmor {
 
 inline constexpr int kFieldsPerBlock = 32;
-inline constexpr int kHeaderBlocks = 16;          // master + 15 sensors
+inline constexpr int kHeaderBlocks = 16; // master + 15 sensors
 inline constexpr int kMaxHeaderSensors = kHeaderBlocks - 1;
 inline constexpr int kWorkingElements = kHeaderBlocks * kFieldsPerBlock; // 512
 inline constexpr int kHeaderElements = 2 * kWorkingElements;             // 1024

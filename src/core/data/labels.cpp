@@ -61,15 +61,29 @@ Labels makeEnglish() {
                 "Reserved",
                 "Reserved"};
 
-    l.quantityNames = {"Radon (Pulses/h)", "Radon (Bq/m3)", "Pluviometer (mm H2O)", "Temperature (\u00B0C)",
-                       "Pressure (mBar)",  "Humidity (%)",  "Sensor Supply (V)",    "Battery Voltage (V)",
-                       "Shocks",           "Connect",       "Pump",                 "Heating",
-                       "Alarm #1",         "Alarm #2",      "Alarm #3",             "Low Batt.",
-                       "Ext. Mem.",        "Power"};
+    l.quantityNames = {"Radon (Pulses/h)",
+                       "Radon (Bq/m3)",
+                       "Pluviometer (mm H2O)",
+                       "Temperature (\u00B0C)",
+                       "Pressure (mBar)",
+                       "Humidity (%)",
+                       "Sensor Supply (V)",
+                       "Battery Voltage (V)",
+                       "Shocks",
+                       "Connect",
+                       "Pump",
+                       "Heating",
+                       "Alarm #1",
+                       "Alarm #2",
+                       "Alarm #3",
+                       "Low Batt.",
+                       "Ext. Mem.",
+                       "Power"};
 
-    l.exportColumnTitles = "#Meas\tDate/Hour\tRadon (Pulses/h)\tRadon (Bq/m3)\tTemperature (\u00B0C)\tHumidity "
-                           "(%)\tPluviometer\tPressure\tBattery (V)\tSensor Supply (V)\tLow Battery\tAlarm "
-                           "#1\tAlarm #2\tAlarm #3\tHeating\tPump\tUSB Connection\tPower Supply";
+    l.exportColumnTitles =
+        "#Meas\tDate/Hour\tRadon (Pulses/h)\tRadon (Bq/m3)\tTemperature (\u00B0C)\tHumidity "
+        "(%)\tPluviometer\tPressure\tBattery (V)\tSensor Supply (V)\tLow Battery\tAlarm "
+        "#1\tAlarm #2\tAlarm #3\tHeating\tPump\tUSB Connection\tPower Supply";
     return l;
 }
 } // namespace

@@ -13,7 +13,7 @@ struct Labels {
     std::array<std::string, 32> master;
     std::array<std::string, 32> sensor;
     std::array<std::string, kQuantityCount> quantityNames; // element = quantity number - 1
-    std::string exportColumnTitles;                         // one line, fields separated by TAB
+    std::string exportColumnTitles;                        // one line, fields separated by TAB
 
     static const Labels& english();
 };

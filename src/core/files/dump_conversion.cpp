@@ -43,7 +43,8 @@ bool ConvertDump(const std::filesystem::path& dump, const std::filesystem::path&
     out.write("HEADER\r\n");
     for (int block = 0; block <= sensorCount; ++block)
         for (int f = 0; f < kFieldsPerBlock; ++f)
-            writeHeaderLine(out, block == 0 ? labels.master[f] : labels.sensor[f], data.header.field(block, f));
+            writeHeaderLine(out, block == 0 ? labels.master[f] : labels.sensor[f],
+                            data.header.field(block, f));
     out.write("PIC Version;" + utf8ToCp1252(data.picVersion) + ";\r\n");
     out.write("#Measurements;" + formatInt(data.measurementCount) + ";\r\n");
     out.write("Compteur;" + formatInt(data.operatingHours) + ";\r\n");
@@ -66,7 +67,8 @@ bool ConvertDump(const std::filesystem::path& dump, const std::filesystem::path&
         for (int b = 0; b <= sensorCount; ++b) {
             const std::size_t offset = static_cast<std::size_t>(b) * RecordLength;
             if (offset < got)
-                std::copy_n(record.begin() + offset, std::min<std::size_t>(RecordLength, got - offset), block.begin());
+                std::copy_n(record.begin() + offset, std::min<std::size_t>(RecordLength, got - offset),
+                            block.begin());
             out.write(DecimalBytes::text(static_cast<unsigned char>(b)));
             for (unsigned char byte : block) {
                 out.write('\t');
@@ -77,7 +79,8 @@ bool ConvertDump(const std::filesystem::path& dump, const std::filesystem::path&
         out.write(kCrLf);
         position += got;
         if (progress && !sizeError && dumpSize > 0) {
-            const int percent = static_cast<int>(roundToInt(static_cast<double>(position) * 100.0 / dumpSize));
+            const int percent =
+                static_cast<int>(roundToInt(static_cast<double>(position) * 100.0 / dumpSize));
             if (percent != lastPercent) {
                 lastPercent = percent;
                 if (!progress(percent)) {

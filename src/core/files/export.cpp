@@ -64,8 +64,8 @@ int exportHeader(LineReader& reader, OutputFile& out, MeasurementData& data, con
         writeLabelLine(out, labels.master[f], data.header.field(0, f));
     }
     const long countLine = reader.lineNumber() - kFieldsPerBlock + 1 + master::kSensorNumber;
-    const int sensorCount =
-        checkedSensorCount(reader, countLine, data.header.masterField(master::kSensorNumber), kMaxHeaderSensors);
+    const int sensorCount = checkedSensorCount(
+        reader, countLine, data.header.masterField(master::kSensorNumber), kMaxHeaderSensors);
     for (int n = 1; n <= sensorCount; ++n)
         for (int f = 0; f < kFieldsPerBlock; ++f) {
             data.header.field(n, f) = readHeaderValue(reader);
@@ -74,7 +74,8 @@ int exportHeader(LineReader& reader, OutputFile& out, MeasurementData& data, con
 
     data.picVersion = readHeaderValue(reader);
     writeLabelLine(out, "PIC Version", data.picVersion);
-    data.measurementCount = atCurrentLine(reader, [&] { return parseInt(HeaderLineValue(reader.readLine())); });
+    data.measurementCount =
+        atCurrentLine(reader, [&] { return parseInt(HeaderLineValue(reader.readLine())); });
     writeLabelLine(out, "#Measurements", formatInt(data.measurementCount));
     const std::string_view counterLine = reader.readLine();
     if (counterLine.find("Compteur") != std::string_view::npos) {
@@ -114,7 +115,8 @@ bool exportRecords(LineReader& reader, OutputFile& out, MeasurementData& data, i
                 }
             } else if (!skip) {
                 if (!coefficients)
-                    coefficients = atCurrentLine(reader, [&] { return SensorCoefficients::fromHeader(data.header); });
+                    coefficients =
+                        atCurrentLine(reader, [&] { return SensorCoefficients::fromHeader(data.header); });
                 sensorValues_ = sensorValues(bytes, dating.periodMinutes(), *coefficients);
             }
             composed = composed || !skip;

@@ -15,7 +15,9 @@ std::optional<std::string_view> skipToMarker(LineReader& reader, std::string_vie
     return std::nullopt;
 }
 
-std::string readHeaderValue(LineReader& reader) { return cp1252ToUtf8(HeaderLineValue(reader.readLine())); }
+std::string readHeaderValue(LineReader& reader) {
+    return cp1252ToUtf8(HeaderLineValue(reader.readLine()));
+}
 
 int checkedSensorCount(const LineReader& reader, long line, const std::string& text, int maximum) {
     int count = 0;
@@ -26,7 +28,8 @@ int checkedSensorCount(const LineReader& reader, long line, const std::string& t
     }
     if (count < 0 || count > maximum)
         throw FileContentError(reader.path(), line, text,
-                               "is not a sensor count this program can hold (0 to " + std::to_string(maximum) + ")");
+                               "is not a sensor count this program can hold (0 to " +
+                                   std::to_string(maximum) + ")");
     return count;
 }
 

@@ -39,7 +39,9 @@ bool LineReader::fill() {
     return end_ > 0;
 }
 
-bool LineReader::atEnd() { return begin_ == end_ && !fill(); }
+bool LineReader::atEnd() {
+    return begin_ == end_ && !fill();
+}
 
 std::string_view LineReader::readLine() {
     ++lineNumber_;

@@ -38,8 +38,11 @@ inline constexpr int kSeriesSensorSlots = 4;
 // Bytes of one block of a measurement record.
 inline constexpr int RecordLength = 16;
 
-// Quantities 1 to 7 and 9 come from a sensor line (slot = sensor - 1); the others from the master line (slot 0).
-constexpr bool isSensorQuantity(int quantity) noexcept { return (quantity >= 1 && quantity <= 7) || quantity == 9; }
+// Quantities 1 to 7 and 9 come from a sensor line (slot = sensor - 1); the others from the master line (slot
+// 0).
+constexpr bool isSensorQuantity(int quantity) noexcept {
+    return (quantity >= 1 && quantity <= 7) || quantity == 9;
+}
 
 class MeasurementSeries {
 public:

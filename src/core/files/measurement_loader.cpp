@@ -1,8 +1,8 @@
 #include "files/measurement_loader.hpp"
 
 #include "base/numbers.hpp"
-#include "data/configuration_bits.hpp"
 #include "base/text_fields.hpp"
+#include "data/configuration_bits.hpp"
 #include "files/header_lines.hpp"
 #include "files/line_reader.hpp"
 #include "files/record_values.hpp"
@@ -46,8 +46,8 @@ bool readHeaderPart(LineReader& reader, MeasurementData& data) {
     for (int f = 0; f < kFieldsPerBlock; ++f)
         data.header.field(0, f) = readHeaderValue(reader);
     const long countLine = reader.lineNumber() - kFieldsPerBlock + 1 + master::kSensorNumber;
-    data.sensorCount =
-        checkedSensorCount(reader, countLine, data.header.masterField(master::kSensorNumber), kSeriesSensorSlots);
+    data.sensorCount = checkedSensorCount(reader, countLine, data.header.masterField(master::kSensorNumber),
+                                          kSeriesSensorSlots);
     for (int n = 1; n <= data.sensorCount; ++n) {
         for (int f = 0; f < kFieldsPerBlock; ++f) {
             data.header.field(n, f) = readHeaderValue(reader);
@@ -66,7 +66,8 @@ bool readHeaderPart(LineReader& reader, MeasurementData& data) {
 
 } // namespace
 
-LoadResult LoadMeasurementFile(const std::filesystem::path& file, MeasurementData& data, const LoadObserver& observer) {
+LoadResult LoadMeasurementFile(const std::filesystem::path& file, MeasurementData& data,
+                               const LoadObserver& observer) {
     data.selectionReset = true;
     data.activityReset = true;
     MeasurementSeries& series = data.series;
@@ -135,8 +136,10 @@ LoadResult LoadMeasurementFile(const std::filesystem::path& file, MeasurementDat
                 storeMasterValues(series, j, bytes);
             } else if (!skip) {
                 if (!coefficients)
-                    coefficients = atCurrentLine(reader, [&] { return SensorCoefficients::fromHeader(data.header); });
-                storeSensorValues(series, j, block, sensorValues(bytes, dating.periodMinutes(), *coefficients));
+                    coefficients =
+                        atCurrentLine(reader, [&] { return SensorCoefficients::fromHeader(data.header); });
+                storeSensorValues(series, j, block,
+                                  sensorValues(bytes, dating.periodMinutes(), *coefficients));
             }
         }
         reader.readLine(); // the empty line that ends the record

@@ -12,15 +12,15 @@
 namespace velmor {
 
 struct LoadObserver {
-    ProgressCallback progress;                          // after every record; false cancels the load
-    std::function<void(const std::string&)> warning;    // a warning to show, the load then goes on
-    std::function<DateTime()> now = nowLocal;           // the last time stamp when no record is stored
+    ProgressCallback progress;                       // after every record; false cancels the load
+    std::function<void(const std::string&)> warning; // a warning to show, the load then goes on
+    std::function<DateTime()> now = nowLocal;        // the last time stamp when no record is stored
 };
 
 enum class LoadResult {
-    Loaded,       // also for a file with no valid record
-    InvalidFile,  // no "HEADER" or no "MEASUREMENTS" line, or nothing after it
-    Cancelled,    // stopped by the progress callback; what was read so far stays in memory
+    Loaded,      // also for a file with no valid record
+    InvalidFile, // no "HEADER" or no "MEASUREMENTS" line, or nothing after it
+    Cancelled,   // stopped by the progress callback; what was read so far stays in memory
 };
 
 // Throws FileError (cannot read), ConversionError (a value that should be a number, with file and line) and

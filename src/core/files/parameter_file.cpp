@@ -7,7 +7,9 @@
 namespace velmor {
 
 namespace {
-std::string sectionOf(int block) { return block == 0 ? "Master" : "Sensor" + std::to_string(block); }
+std::string sectionOf(int block) {
+    return block == 0 ? "Master" : "Sensor" + std::to_string(block);
+}
 
 template <typename Visit> void forEachKey(Visit&& visit) {
     for (int block = 0; block < kHeaderBlocks; ++block) {

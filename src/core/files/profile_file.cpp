@@ -43,8 +43,8 @@ ProfileFile::Line ProfileFile::classify(std::string text) {
     if (!content.empty() && content.front() == '[') {
         const auto close = content.find(']');
         line.isSection = true;
-        line.section = std::string(trimmed(content.substr(1, close == std::string_view::npos ? std::string_view::npos
-                                                                                             : close - 1)));
+        line.section = std::string(
+            trimmed(content.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
     } else if (!content.empty() && content.front() != ';') {
         const auto equals = content.find('=');
         if (equals != std::string_view::npos) {
@@ -117,7 +117,8 @@ std::optional<std::string> ProfileFile::value(std::string_view section, std::str
     return cp1252ToUtf8(unquoted(trimmed(text.substr(text.find('=') + 1))));
 }
 
-std::string ProfileFile::value(std::string_view section, std::string_view key, std::string_view fallback) const {
+std::string ProfileFile::value(std::string_view section, std::string_view key,
+                               std::string_view fallback) const {
     return value(section, key).value_or(std::string(fallback));
 }
 
@@ -160,8 +161,8 @@ void ProfileFile::save(const std::filesystem::path& file) const {
     out.commit();
 }
 
-std::string readProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                              std::string_view fallback) {
+std::string readProfileString(const std::filesystem::path& file, std::string_view section,
+                              std::string_view key, std::string_view fallback) {
     return ProfileFile::load(file).value(section, key, fallback);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Sectioned "key=value" files (the settings file, parameter files) with the behaviour the existing files rely
 // on: section and key names compare without regard to letter case, values are read without surrounding blanks
-// (and without one pair of surrounding quotes), writing a key replaces its value in place or adds the key at the
-// end of its section (or the section at the end of the file), and every other line is kept as it was.
+// (and without one pair of surrounding quotes), writing a key replaces its value in place or adds the key at
+// the end of its section (or the section at the end of the file), and every other line is kept as it was.
 // Files are Windows-1252 with CR LF; the values handed in and out are UTF-8.
 
 #include <filesystem>
@@ -29,9 +29,9 @@ public:
 
 private:
     struct Line {
-        std::string text;         // as in the file (Windows-1252), without the line end
-        std::string section;      // for a section line: its name
-        std::string key;          // for a key line: its name, blanks trimmed
+        std::string text;    // as in the file (Windows-1252), without the line end
+        std::string section; // for a section line: its name
+        std::string key;     // for a key line: its name, blanks trimmed
         bool isSection = false;
         bool isKey = false;
     };
@@ -44,8 +44,8 @@ private:
 };
 
 // One value read or written at a time, each write going to the file at once (the settings file's way).
-std::string readProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                              std::string_view fallback);
+std::string readProfileString(const std::filesystem::path& file, std::string_view section,
+                              std::string_view key, std::string_view fallback);
 void writeProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                         std::string_view value);
 

@@ -25,7 +25,8 @@ RecordBytes parseRecordLine(std::string_view line) {
     RecordBytes bytes{};
     // The values follow the line's first TAB, each ended by a TAB or the end of the line.
     const std::size_t firstTab = line.find('\t');
-    const char* p = firstTab == std::string_view::npos ? line.data() + line.size() : line.data() + firstTab + 1;
+    const char* p =
+        firstTab == std::string_view::npos ? line.data() + line.size() : line.data() + firstTab + 1;
     const char* const end = line.data() + line.size();
     for (int& byte : bytes) {
         const char* start = p;
@@ -50,7 +51,8 @@ MasterValues masterValues(const RecordBytes& b) noexcept {
     return {b[0] * 256 + b[1], CalcBattery(b[8]), static_cast<std::uint32_t>(b[9] * 256 + b[10])};
 }
 
-SensorValues sensorValues(const RecordBytes& b, std::int32_t periodMinutes, const SensorCoefficients& k) noexcept {
+SensorValues sensorValues(const RecordBytes& b, std::int32_t periodMinutes,
+                          const SensorCoefficients& k) noexcept {
     SensorValues v;
     const std::int32_t count = b[0] * 65536 + b[1] * 256 + b[2];
     v.pluviometer = CalcPluviometer(b[3] * 256 + b[4]);
@@ -76,9 +78,8 @@ std::optional<DateTime> RecordDating::date(const RecordBytes& m, HeaderValues& h
         periodMinutes_ = *stored;
     } else {
         const std::int64_t minutes = roundToInt((*time - *previous_) * 1440.0);
-        periodMinutes_ = static_cast<std::int32_t>(
-            std::clamp<std::int64_t>(minutes, std::numeric_limits<std::int32_t>::min(),
-                                     std::numeric_limits<std::int32_t>::max()));
+        periodMinutes_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            minutes, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
         period = formatInt(periodMinutes_);
     }
     previous_ = time;

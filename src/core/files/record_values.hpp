@@ -36,7 +36,8 @@ struct SensorValues {
     double supply = 0;
     bool shock = false;
 };
-SensorValues sensorValues(const RecordBytes& bytes, std::int32_t periodMinutes, const SensorCoefficients& k) noexcept;
+SensorValues sensorValues(const RecordBytes& bytes, std::int32_t periodMinutes,
+                          const SensorCoefficients& k) noexcept;
 
 // Dates records one after the other. The first datable record needs an integer integration time in master
 // field 4; every later one rewrites that field with the interval to the record before, in whole minutes.

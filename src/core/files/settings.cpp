@@ -61,7 +61,9 @@ void SettingsFile::writeWindowGeometry(const WindowGeometry& geometry) const {
     profile.save(file_);
 }
 
-std::string SettingsFile::language() const { return readString(kLanguageSection, "Langue", "English"); }
+std::string SettingsFile::language() const {
+    return readString(kLanguageSection, "Langue", "English");
+}
 
 void SettingsFile::writeLanguage(std::string_view language) const {
     writeString(kLanguageSection, "Langue", language);

@@ -31,7 +31,7 @@ public:
 
     WindowGeometry windowGeometry() const;
     void writeWindowGeometry(const WindowGeometry& geometry) const;
-    std::string language() const;                 // "English" or "Francais"
+    std::string language() const; // "English" or "Francais"
     void writeLanguage(std::string_view language) const;
     // The directory the file dialogs offer first; the user's home directory by default.
     std::filesystem::path defaultDirectory() const;

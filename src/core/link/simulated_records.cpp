@@ -11,8 +11,8 @@ namespace velmor {
 
 namespace {
 // Calibration the raw readings are made for: no humidity compensation, a linear pressure sensor.
-constexpr double kRadonCoefficient = 5.0;  // Bq/m3 per net pulse per hour
-constexpr double kBackgroundNoise = 1.0;   // pulses per hour
+constexpr double kRadonCoefficient = 5.0; // Bq/m3 per net pulse per hour
+constexpr double kBackgroundNoise = 1.0;  // pulses per hour
 constexpr double kPressureA0 = -0.2;
 constexpr double kPressureB0 = 0.004;
 constexpr double kVoltsPerCount = 2500.0 / 2097152.0;
@@ -51,9 +51,10 @@ HeaderValues simulatedHeader(const SimulationProfile& profile) {
     const CivilDateTime launch = decodeDateTime(profile.start);
     header.masterField(master::kProbeNumber) = "R1042";
     header.masterField(master::kProbeType) = "3";
-    header.masterField(master::kConfiguration) = formatInt(
-        (1 << int(ProbeConfigBit::UsbPort)) | (1 << int(ProbeConfigBit::RadonAlarm1)) |
-        (1 << int(ProbeConfigBit::RadonAlarm2)) | (1 << int(ProbeConfigBit::Pump)) | (1 << int(ProbeConfigBit::Buzzer)));
+    header.masterField(master::kConfiguration) =
+        formatInt((1 << int(ProbeConfigBit::UsbPort)) | (1 << int(ProbeConfigBit::RadonAlarm1)) |
+                  (1 << int(ProbeConfigBit::RadonAlarm2)) | (1 << int(ProbeConfigBit::Pump)) |
+                  (1 << int(ProbeConfigBit::Buzzer)));
     header.masterField(master::kSensorNumber) = formatInt(profile.sensorCount);
     header.masterField(master::kIntegrationTime) = formatInt(profile.periodMinutes);
     header.masterField(master::kLaunchDate) = formatDateTime(profile.start, kShortDatePattern);
@@ -79,7 +80,8 @@ HeaderValues simulatedHeader(const SimulationProfile& profile) {
     for (int n = 1; n <= profile.sensorCount && n <= kMaxHeaderSensors; ++n) {
         header.field(n, sensor::kSensorNumber) = "S" + formatInt(2200 + n);
         header.field(n, sensor::kSensorType) = "12";
-        header.field(n, sensor::kConfiguration) = "95"; // radon, pluviometer, temperature, pressure, battery, humidity
+        header.field(n, sensor::kConfiguration) =
+            "95"; // radon, pluviometer, temperature, pressure, battery, humidity
         header.field(n, sensor::kBusAddress) = formatInt(n);
         header.field(n, sensor::kRadonCoefficient) = "5.000";
         header.field(n, sensor::kRadonBackgroundNoise) = "1.000";

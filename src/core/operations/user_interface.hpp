@@ -10,7 +10,9 @@ enum class MessageKind { Information, Warning, Error, Confirmation };
 
 enum class Button : unsigned { None = 0, Ok = 1, Cancel = 2, Yes = 4, No = 8 };
 using Buttons = unsigned;
-constexpr Buttons operator|(Button a, Button b) { return static_cast<unsigned>(a) | static_cast<unsigned>(b); }
+constexpr Buttons operator|(Button a, Button b) {
+    return static_cast<unsigned>(a) | static_cast<unsigned>(b);
+}
 
 struct Message {
     MessageKind kind = MessageKind::Information;
@@ -24,7 +26,9 @@ public:
     // Shows a modal message and returns the button chosen.
     virtual Button showMessage(const Message& message) = 0;
 
-    void inform(const std::string& text) { showMessage({MessageKind::Information, text, unsigned(Button::Ok)}); }
+    void inform(const std::string& text) {
+        showMessage({MessageKind::Information, text, unsigned(Button::Ok)});
+    }
     void warn(const std::string& text) { showMessage({MessageKind::Warning, text, unsigned(Button::Ok)}); }
     void error(const std::string& text) { showMessage({MessageKind::Error, text, unsigned(Button::Ok)}); }
 };

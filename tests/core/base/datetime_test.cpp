@@ -9,11 +9,8 @@ namespace {
 
 TEST(DateTime, CountsDaysFromTheLastDaysOf1899) {
     const std::pair<CivilDateTime, double> cases[] = {
-        {{1899, 12, 30, 0, 0, 0}, 0.0},
-        {{1899, 12, 31, 0, 0, 0}, 1.0},
-        {{1900, 3, 1, 0, 0, 0}, 61.0},
-        {{2000, 1, 1, 12, 0, 0}, 36526.5},
-        {{2014, 2, 3, 18, 0, 0}, 41673.75},
+        {{1899, 12, 30, 0, 0, 0}, 0.0},    {{1899, 12, 31, 0, 0, 0}, 1.0},     {{1900, 3, 1, 0, 0, 0}, 61.0},
+        {{2000, 1, 1, 12, 0, 0}, 36526.5}, {{2014, 2, 3, 18, 0, 0}, 41673.75},
     };
     for (const auto& [civil, expected] : cases) {
         EXPECT_DOUBLE_EQ(*encodeDateTime(civil), expected);

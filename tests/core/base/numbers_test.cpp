@@ -1,17 +1,16 @@
 #include "base/errors.hpp"
 #include "base/numbers.hpp"
 
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace velmor {
 namespace {
 
 TEST(Numbers, RoundsHalvesToEven) {
-    const std::pair<double, double> cases[] = {{12.5, 12}, {13.5, 14}, {0.5, 0},    {1.5, 2},     {-0.5, 0},
+    const std::pair<double, double> cases[] = {{12.5, 12}, {13.5, 14},  {0.5, 0},    {1.5, 2},      {-0.5, 0},
                                                {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {7, 7}};
     for (auto [value, expected] : cases)
         EXPECT_EQ(roundHalfEven(value), expected) << value;
@@ -57,8 +56,8 @@ namespace {
 
 // The fixed-decimal fast path must give the same digits as the general conversion for every value.
 TEST(Numbers, FixedDecimalsAgreeWithTheGeneralConversion) {
-    std::vector<double> values = {0.0, -0.0, 0.25, 0.35, 1014.25, 1019.35, -0.04, -0.05, 0.5, 1.5, 2.5,
-                                  999.9999, 1e11, -123456.789, 20.0007, 49.8};
+    std::vector<double> values = {0.0, -0.0, 0.25, 0.35,     1014.25, 1019.35,     -0.04,   -0.05,
+                                  0.5, 1.5,  2.5,  999.9999, 1e11,    -123456.789, 20.0007, 49.8};
     for (int k = 0; k < 20000; ++k)
         values.push_back((k - 10000) * 0.0125 + k * 1e-7);
     for (double value : values)

@@ -58,7 +58,8 @@ TEST(Conversions, RadonActivity) {
     SensorCoefficients zeroFactor = noCompensation(2, 10);
     zeroFactor.humidityB3 = 0; // a factor of exactly 0 counts as 1
     EXPECT_EQ(CalcRadonActivity(100, 50, 20, 60, zeroFactor), 180);
-    EXPECT_EQ(CalcRadonActivity(5, 50, 20, 60, noCompensation(2, 10)), 0) << "below background: never negative";
+    EXPECT_EQ(CalcRadonActivity(5, 50, 20, 60, noCompensation(2, 10)), 0)
+        << "below background: never negative";
     SensorCoefficients compensated = noCompensation(2, 10);
     compensated.humidityA3 = 1;
     compensated.humidityA2 = 0.5; // F = 0.5 x 50 / 100 + 1 = 1.25

@@ -6,7 +6,7 @@ namespace velmor {
 namespace {
 
 class DisplayChartsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         for (int k = 0; k < 12; ++k) {
             series.GrowSeries();

@@ -104,7 +104,7 @@ TEST(ActivityDialog, OpensAtTheFirstShownRadonWindow) {
 }
 
 class ApplyActivityTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         for (int k = 0; k <= 8; ++k) {
             // Points every 15 minutes from 09:00.

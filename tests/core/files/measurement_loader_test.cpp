@@ -6,7 +6,6 @@
 #include "support/small_probe.hpp"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace velmor {
@@ -20,7 +19,10 @@ public:
     explicit MeasurementFile(int sensors, const std::string& period = "15", bool withCounter = true) {
         line("HEADER");
         for (int f = 0; f < 32; ++f)
-            line("Label " + std::to_string(f) + ";" + (f == 3 ? std::to_string(sensors) : f == 4 ? period : "0") +
+            line("Label " + std::to_string(f) + ";" +
+                 (f == 3   ? std::to_string(sensors)
+                  : f == 4 ? period
+                           : "0") +
                  ";");
         for (int n = 1; n <= sensors; ++n)
             for (int f = 0; f < 32; ++f)
@@ -39,11 +41,11 @@ public:
     }
     // One record at the given day/month and hour:minute of 2014, each sensor counting `count` pulses.
     MeasurementFile& record(int day, int month, int hour, int minute, int count = 60, int sensorByte12 = 0) {
-        line("0\t0\t1\t" + std::to_string(day) + "\t" + std::to_string(month) + "\t14\t" + std::to_string(hour) +
-             "\t" + std::to_string(minute) + "\t0\t70\t0\t3\t0\t0\t0\t0\t0");
+        line("0\t0\t1\t" + std::to_string(day) + "\t" + std::to_string(month) + "\t14\t" +
+             std::to_string(hour) + "\t" + std::to_string(minute) + "\t0\t70\t0\t3\t0\t0\t0\t0\t0");
         for (int n = 1; n <= sensors_; ++n)
-            line(std::to_string(n) + "\t0\t0\t" + std::to_string(count) + "\t0\t0\t19\t42\t0\t0\t64\t5\t220\t" +
-                 std::to_string(sensorByte12) + "\t0\t0\t0");
+            line(std::to_string(n) + "\t0\t0\t" + std::to_string(count) +
+                 "\t0\t0\t19\t42\t0\t0\t64\t5\t220\t" + std::to_string(sensorByte12) + "\t0\t0\t0");
         return line("");
     }
     std::filesystem::path write(const test::TempDir& dir) const {
@@ -95,7 +97,8 @@ TEST(MeasurementLoader, RefusesFilesWithoutTheirMarkers) {
     const std::pair<const char*, std::string> cases[] = {
         {"empty file", ""},
         {"HEADER on the last line", "junk\r\nHEADER\r\n"},
-        {"no MEASUREMENTS", [] {
+        {"no MEASUREMENTS",
+         [] {
              std::string text = "HEADER\r\n";
              for (int f = 0; f < 40; ++f)
                  text += "x;0;\r\n";
@@ -127,13 +130,15 @@ TEST(MeasurementLoader, CounterLineIsOptionalAndForgiving) {
 TEST(MeasurementLoader, LabelsDoNotMatter) {
     test::TempDir dir;
     std::string french = test::readBytes(kData / "small.mra");
-    for (auto at = french.find("Radon Coefficient"); at != std::string::npos; at = french.find("Radon Coefficient"))
+    for (auto at = french.find("Radon Coefficient"); at != std::string::npos;
+         at = french.find("Radon Coefficient"))
         french.replace(at, 17, "Coefficient Radon \xE9");
     test::writeBytes(dir / "fr.mra", french);
     MeasurementData english, translated;
     LoadMeasurementFile(kData / "small.mra", english);
     LoadMeasurementFile(dir / "fr.mra", translated);
-    EXPECT_EQ(translated.header.field(1, sensor::kRadonCoefficient), english.header.field(1, sensor::kRadonCoefficient));
+    EXPECT_EQ(translated.header.field(1, sensor::kRadonCoefficient),
+              english.header.field(1, sensor::kRadonCoefficient));
     EXPECT_EQ(translated.series.values(QtyRadonActivity, 1), english.series.values(QtyRadonActivity, 1));
 }
 
@@ -147,11 +152,13 @@ TEST(MeasurementLoader, ABadValueStopsTheLoadNamingFileLineAndText) {
     } catch (const ConversionError& error) {
         EXPECT_EQ(error.offendingText(), "x14");
         EXPECT_EQ(error.line(), 74);
-        EXPECT_NE(std::string(error.what()).find("meas.mra, line 74: \"x14\""), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("meas.mra, line 74: \"x14\""), std::string::npos)
+            << error.what();
     }
     EXPECT_EQ(data.series.MeasurementTimes.at(0), *encodeDateTime(2014, 1, 1)) << "what was read stays";
 
-    const auto outOfRange = MeasurementFile(1).line("0\t0\t1\t2\t1\t14\t0\t0\t0\t70\t256\t3\t0\t0\t0\t0\t0").write(dir);
+    const auto outOfRange =
+        MeasurementFile(1).line("0\t0\t1\t2\t1\t14\t0\t0\t0\t70\t256\t3\t0\t0\t0\t0\t0").write(dir);
     EXPECT_THROW(LoadMeasurementFile(outOfRange, data), ConversionError);
 }
 
@@ -183,8 +190,9 @@ TEST(MeasurementLoader, RecordsThatCannotBeDatedAreLeftOut) {
     MeasurementData undatable;
     LoadObserver fixedClock;
     fixedClock.now = [] { return 42.0; };
-    ASSERT_EQ(LoadMeasurementFile(MeasurementFile(1, "15.5").record(1, 1, 0, 0).write(dir), undatable, fixedClock),
-              LoadResult::Loaded);
+    ASSERT_EQ(
+        LoadMeasurementFile(MeasurementFile(1, "15.5").record(1, 1, 0, 0).write(dir), undatable, fixedClock),
+        LoadResult::Loaded);
     EXPECT_EQ(undatable.measurementCount, 0);
     EXPECT_EQ(undatable.series.LastMeasurementTime, 42.0) << "the present time when nothing was stored";
 }
@@ -234,9 +242,10 @@ TEST(DumpConversion, PartialLastRecordAndEmptyDump) {
     test::TempDir dir;
     MeasurementData probe = test::smallProbe();
     probe.header.masterField(master::kSensorNumber) = "0";
-    test::writeBytes(dir / "meas.tmp", std::string("\x00\x01\x03\x02\x0E\x0D\x32\x09\x4A\x00\x03\x00\x00\x00\x00\x00"
-                                                   "\x07\x08",
-                                                   18));
+    test::writeBytes(dir / "meas.tmp",
+                     std::string("\x00\x01\x03\x02\x0E\x0D\x32\x09\x4A\x00\x03\x00\x00\x00\x00\x00"
+                                 "\x07\x08",
+                                 18));
     ASSERT_TRUE(ConvertDump(dir / "meas.tmp", dir / "meas.mra", probe, Labels::english()));
     const std::string text = test::readBytes(dir / "meas.mra");
     const std::string records = text.substr(text.find("MEASUREMENTS\r\n") + 14);
@@ -266,7 +275,8 @@ TEST(Export, OneSensorWithoutCounterAndAFileThatIsNotAMeasurementFile) {
     EXPECT_TRUE(lines[70].starts_with("1\t03/02/2014 14:05:00\t240\t")) << lines[70];
 
     test::writeBytes(dir / "notes.txt", "just some text\r\n");
-    EXPECT_THROW(ExportMeasurements(dir / "notes.txt", dir / "out2.xls", data, Labels::english()), FileContentError);
+    EXPECT_THROW(ExportMeasurements(dir / "notes.txt", dir / "out2.xls", data, Labels::english()),
+                 FileContentError);
 }
 
 } // namespace

@@ -10,8 +10,9 @@ namespace velmor {
 namespace {
 
 TEST(ProfileFile, ReadsTheWayTheExistingFilesExpect) {
-    const ProfileFile profile = ProfileFile::parse("; comment\r\n[Settings]\r\n  Width = 1024 \r\nname=\"quoted value\"\r\n"
-                                                   "[Other]\r\nWidth=5\r\n[settings]\r\nWidth=7\r\n");
+    const ProfileFile profile =
+        ProfileFile::parse("; comment\r\n[Settings]\r\n  Width = 1024 \r\nname=\"quoted value\"\r\n"
+                           "[Other]\r\nWidth=5\r\n[settings]\r\nWidth=7\r\n");
     EXPECT_EQ(profile.value("SETTINGS", "width"), "1024") << "names without regard to case, value trimmed";
     EXPECT_EQ(profile.value("Settings", "NAME"), "quoted value");
     EXPECT_EQ(profile.value("Other", "Width"), "5");
@@ -25,8 +26,8 @@ TEST(ProfileFile, WritesOneKeyAndKeepsEverythingElse) {
     profile.setValue("a", "Y", "20");
     profile.setValue("A", "w", "new");
     profile.setValue("C", "k", "\u00E9");
-    EXPECT_TRUE(test::sameText("; kept\r\n[A]\r\nx=1\r\nY=20\r\nw=new\r\n\r\n[B]\r\nz=3\r\n\r\n[C]\r\nk=\xE9\r\n",
-                               profile.bytes()));
+    EXPECT_TRUE(test::sameText(
+        "; kept\r\n[A]\r\nx=1\r\nY=20\r\nw=new\r\n\r\n[B]\r\nz=3\r\n\r\n[C]\r\nk=\xE9\r\n", profile.bytes()));
 }
 
 TEST(ProfileFile, SavingReplacesTheFileWholeOrNotAtAll) {
