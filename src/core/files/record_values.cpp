@@ -28,19 +28,28 @@ RecordBytes parseRecordLine(std::string_view line) {
     const char* p =
         firstTab == std::string_view::npos ? line.data() + line.size() : line.data() + firstTab + 1;
     const char* const end = line.data() + line.size();
+    auto digit = [end](const char* at) {
+        return at < end ? static_cast<unsigned>(static_cast<unsigned char>(*at)) - '0' : 10u;
+    };
     for (int& byte : bytes) {
-        const char* start = p;
-        int value = 0;
-        while (p < end && *p >= '0' && *p <= '9' && p - start < 3)
-            value = value * 10 + (*p++ - '0');
-        const bool plain = p > start && value <= 255 && (p == end || *p == '\t');
-        if (!plain) {
-            // Anything else (blanks, a sign, a long or non-numeric text) takes the careful way.
-            while (p < end && *p != '\t')
-                ++p;
-            value = parseByteField(std::string_view(start, static_cast<std::size_t>(p - start)));
+        // Nearly every value is one to three plain digits ended by a TAB or the line's end: take those directly.
+        const char* q = p;
+        unsigned value = digit(q);
+        if (value < 10) {
+            for (int more = 0; more < 2 && digit(q + 1) < 10; ++more)
+                value = value * 10 + digit(++q);
+            ++q;
+            if (value <= 255 && (q == end || *q == '\t')) {
+                byte = static_cast<int>(value);
+                p = q < end ? q + 1 : q;
+                continue;
+            }
         }
-        byte = value;
+        // Anything else (blanks, a sign, a long or non-numeric text) takes the careful way.
+        const char* start = p;
+        while (p < end && *p != '\t')
+            ++p;
+        byte = parseByteField(std::string_view(start, static_cast<std::size_t>(p - start)));
         if (p < end)
             ++p; // the TAB
     }
