@@ -111,11 +111,15 @@ UsbStatus LibusbTransport::bindEndpoint(std::uint8_t endpoint) {
         return usb_status::kNotOpen;
     if (endpoint != kMemoryEndpoint && endpoint != kHeaderEndpoint)
         return usb_status::kInvalidArgument;
-    if (impl_->claimed)
-        return usb_status::kSuccess;
-    const int error = libusb_claim_interface(impl_->handle, impl_->opened.interfaceNumber);
-    impl_->claimed = error == 0;
-    return statusOf(error);
+    if (!impl_->claimed) {
+        const int error = libusb_claim_interface(impl_->handle, impl_->opened.interfaceNumber);
+        impl_->claimed = error == 0;
+        if (error != 0)
+            return statusOf(error);
+    }
+    // A halt left by an earlier session (a stall, a transfer error) would fail every read of the endpoint
+    // until the probe is unplugged; the old driver's set-configuration cleared it on every connect.
+    return statusOf(libusb_clear_halt(impl_->handle, endpoint));
 }
 
 UsbStatus LibusbTransport::vendorIn(std::uint8_t request, std::vector<std::uint8_t>& buffer) {

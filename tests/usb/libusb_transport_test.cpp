@@ -162,3 +162,19 @@ TEST_F(LibusbTest, UnpluggedMidTransferIsAClearErrorNotAHang) {
     EXPECT_EQ(emulator->urbsInFlight(), 0);
     EXPECT_FALSE(link->USB_ProbeConnect()); // the probe does not answer any more
 }
+
+TEST_F(LibusbTest, AStalledEndpointIsAClearErrorAndTheNextConnectClearsIt) {
+    start(stoppedWith(2000, 1));
+    ASSERT_TRUE(link->USB_ProbeConnect());
+    HeaderValues header;
+    ASSERT_TRUE(link->USB_ProbeReadHeader(header));
+    emulator->haltAfter(emulator->streamBytesSent() + 40 * 64);
+    EXPECT_THROW(link->USB_ProbeReadMemory(header, 2000), LinkError);
+    EXPECT_EQ(emulator->urbsInFlight(), 0);
+    link->USB_ProbeDisconnect();
+
+    // Repeating the reading, as the message says, works without unplugging the probe.
+    ASSERT_TRUE(link->USB_ProbeConnect());
+    ASSERT_TRUE(link->USB_ProbeReadHeader(header));
+    EXPECT_EQ(link->USB_ProbeReadMemory(header, 2000).recordsStored, 2000);
+}

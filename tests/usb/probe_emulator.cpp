@@ -66,6 +66,8 @@ struct ProbeEmulator::Impl {
     std::uint64_t sent = 0;
     std::optional<std::uint64_t> unplugAt;
     bool unplugged = false;
+    std::optional<std::uint64_t> haltAt;
+    std::array<bool, 2> halted{};
 
     static gboolean onIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer self) {
         auto& impl = *static_cast<Impl*>(self);
@@ -85,10 +87,19 @@ struct ProbeEmulator::Impl {
             umockdev_ioctl_client_complete(client, 0, 0);
             return TRUE;
         }
+        case USBDEVFS_CLEAR_HALT: {
+            UMockdevIoctlData* endpoint = umockdev_ioctl_data_resolve(arg, 0, sizeof(guint32), nullptr);
+            guint32 address = 0;
+            std::memcpy(&address, endpoint->data, sizeof address);
+            umockdev_ioctl_data_unref(endpoint);
+            if (!unplugged && (address == kMemoryEndpoint || address == kHeaderEndpoint))
+                halted[streamIndex(static_cast<std::uint8_t>(address))] = false;
+            umockdev_ioctl_client_complete(client, unplugged ? -1 : 0, unplugged ? ENODEV : 0);
+            return TRUE;
+        }
         case USBDEVFS_CLAIMINTERFACE:
         case USBDEVFS_RELEASEINTERFACE:
         case USBDEVFS_DISCONNECT_CLAIM:
-        case USBDEVFS_CLEAR_HALT:
         case USBDEVFS_RESET:
             umockdev_ioctl_client_complete(client, unplugged ? -1 : 0, unplugged ? ENODEV : 0);
             return TRUE;
@@ -181,6 +192,11 @@ struct ProbeEmulator::Impl {
             if (urb.ready)
                 return it;
             if (urb.type != USBDEVFS_URB_TYPE_CONTROL && (urb.endpoint & 0x80)) {
+                if (halted[streamIndex(urb.endpoint)]) {
+                    urb.ready = true;
+                    urb.status = -EPIPE;
+                    return it;
+                }
                 auto& bytes = stash[streamIndex(urb.endpoint)];
                 if (bytes.empty())
                     probe->deliverCompletions();
@@ -192,6 +208,10 @@ struct ProbeEmulator::Impl {
                 urb.ready = true;
                 sent += size;
                 unplugged = unplugAt && sent >= *unplugAt;
+                if (haltAt && sent >= *haltAt) {
+                    halted[streamIndex(urb.endpoint)] = true;
+                    haltAt.reset();
+                }
                 return it;
             }
         }
@@ -261,6 +281,11 @@ std::vector<ControlRequest> ProbeEmulator::requests() const {
 void ProbeEmulator::unplugAfter(std::uint64_t streamBytes) {
     std::lock_guard lock(impl_->mutex);
     impl_->unplugAt = streamBytes;
+}
+
+void ProbeEmulator::haltAfter(std::uint64_t streamBytes) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->haltAt = streamBytes;
 }
 
 std::uint64_t ProbeEmulator::streamBytesSent() const {

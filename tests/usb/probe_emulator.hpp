@@ -22,6 +22,9 @@ public:
     std::vector<ControlRequest> requests() const;
     // After this many stream bytes, the cable is pulled: URBs in flight end with ESHUTDOWN, later ones fail.
     void unplugAfter(std::uint64_t streamBytes);
+    // After this many stream bytes, the endpoint being read halts (a stall): its URBs end with EPIPE until
+    // the host clears the halt, as a real endpoint does.
+    void haltAfter(std::uint64_t streamBytes);
     std::uint64_t streamBytesSent() const;
     // URBs submitted and not yet reaped (what a stop must bring back).
     int urbsInFlight() const;

@@ -35,7 +35,12 @@ ProbeLink::ProbeLink(Transport& transport, Clock& clock, EventPump& pump, UserIn
 
 ProbeLink::~ProbeLink() {
     transport_.setCompletionHandler({});
-    transport_.release();
+    try {
+        transport_.release();
+    } catch (const std::exception&) {
+        // A transport that saves its state on release (the simulated probe) already reported a failure at
+        // the release of the last action; at the end of the run nobody is left to tell.
+    }
 }
 
 // ---- Device access ----

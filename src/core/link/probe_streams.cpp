@@ -100,6 +100,9 @@ std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(std::uint8_t sta
         constexpr Milliseconds kNap{1};
         s.lastActivity = clock_.elapsed();
         for (;;) {
+            // The quiet is judged as it stood before the delivery: buffers that came in while the program
+            // was busy (a long repaint, a slow write) are taken first, not mistaken for the end.
+            const Milliseconds lookedAt = clock_.elapsed();
             const std::size_t delivered = transport_.deliverCompletions();
             pump_.processEvents();
             if (s.deviceGone || s.writeFailed)
@@ -108,7 +111,7 @@ std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(std::uint8_t sta
                 result.cancelled = true;
                 break;
             }
-            const Milliseconds quietFor = clock_.elapsed() - s.lastActivity;
+            const Milliseconds quietFor = lookedAt - s.lastActivity;
             if (quietFor >= quiet)
                 break;
             if (delivered == 0)

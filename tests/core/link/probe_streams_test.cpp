@@ -103,6 +103,19 @@ TEST_F(LinkTest, APacedProbeTakesItsTimeAndTheStreamWaitsForIt) {
     EXPECT_LE(took, Milliseconds{1000} + kMemoryQuietInterval + Milliseconds{5});
 }
 
+TEST_F(LinkTest, ABusyMomentOfTheProgramDoesNotEndAStreamWhoseBuffersAreWaiting) {
+    // A repaint (or a blocked terminal) that holds the pump longer than the quiet interval while the probe
+    // keeps sending: the buffers that arrived meanwhile are taken before the quiet is judged.
+    make(stoppedWith(2000, 1));
+    connect();
+    HeaderValues header = simulatedHeader({});
+    pump.onPump = [this] {
+        if (pump.pumps == 1)
+            clock.advance(kMemoryQuietInterval + Milliseconds{50});
+    };
+    EXPECT_EQ(link->USB_ProbeReadMemory(header, 2000).recordsStored, 2000);
+}
+
 TEST_F(LinkTest, LateEventsChangeNothing) {
     make(stoppedWith(20), unsigned(ProbeFault::EventsAfterEnd));
     connect();

@@ -41,3 +41,12 @@ TEST_F(LinkTest, AFileThatIsNotAProbeStateIsRefused) {
     std::ofstream(stateFile) << "something else\n";
     EXPECT_THROW(SimulatedProbe::fromFile(clock, stateFile, {}), FileContentError);
 }
+
+TEST_F(LinkTest, AStateFileThatCannotBeWrittenIsAnErrorNotACrash) {
+    std::ofstream(directory / "plain-file") << "x";
+    auto probe = SimulatedProbe::fromFile(clock, directory / "plain-file" / "probe.state", {});
+    {
+        ProbeLink link(*probe, clock, pump, ui, directory);
+        EXPECT_THROW(link.USB_ProbeConnect(), FileError); // told once, where it can be shown
+    } // the link's last release has nobody to tell: it must not end the program
+}
