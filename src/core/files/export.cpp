@@ -96,7 +96,7 @@ bool exportRecords(LineReader& reader, OutputFile& out, MeasurementData& data, i
     MasterValues master;
     SensorValues sensorValues_;
     DateTime time = 0;
-    bool skip = false;
+    bool skip = true; // sensor lines before the first dated master line belong to no record
     std::string line;
     int lastPercent = -1;
     while (!reader.atEnd()) {

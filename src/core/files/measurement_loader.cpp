@@ -107,7 +107,7 @@ LoadResult LoadMeasurementFile(const std::filesystem::path& file, MeasurementDat
     std::optional<SensorCoefficients> coefficients;
     RecordDating dating;
     long j = -1;
-    bool skip = false;
+    bool skip = true; // sensor lines before the first dated master line belong to no record
     bool cancelled = false;
 
     while (!reader.atEnd()) {

@@ -197,6 +197,22 @@ TEST(MeasurementLoader, RecordsThatCannotBeDatedAreLeftOut) {
     EXPECT_EQ(undatable.series.LastMeasurementTime, 42.0) << "the present time when nothing was stored";
 }
 
+TEST(MeasurementLoader, SensorLinesBeforeAnyDatedRecordBelongToNone) {
+    test::TempDir dir;
+    MeasurementFile file(1);
+    file.line("").line("1\t0\t0\t60\t0\t0\t19\t42\t0\t0\t64\t5\t220\t0\t0\t0\t0").line("");
+    file.record(1, 1, 0, 0);
+    MeasurementData data;
+    ASSERT_EQ(LoadMeasurementFile(file.write(dir), data), LoadResult::Loaded);
+    EXPECT_EQ(data.measurementCount, 1);
+    EXPECT_EQ(data.series.MeasurementTimes[0], *encodeDateTime(2014, 1, 1));
+
+    ASSERT_TRUE(ExportMeasurements(dir / "meas.mra", dir / "out.xls", data, Labels::english()));
+    const auto lines = test::splitLines(test::readBytes(dir / "out.xls"));
+    ASSERT_EQ(lines.size(), 73u) << "one record line, none for the undated sensor line";
+    EXPECT_TRUE(lines[71].starts_with("1\t01/01/2014 00:00:00\t")) << lines[71];
+}
+
 TEST(MeasurementLoader, TwoRecordsAtTheSameTimeDoNotDivideByZero) {
     test::TempDir dir;
     MeasurementData data;
