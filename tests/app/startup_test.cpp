@@ -2,6 +2,8 @@
 #include "app_support.hpp"
 #include "files/settings.hpp"
 
+#include <QDir>
+
 namespace velmor::test {
 namespace {
 
@@ -21,14 +23,23 @@ TEST(CommandLine, FirstFileAndSimulationOption) {
         {{"--simulate", "a.mra"}, "a.mra", true, ""},
         {{"a.mra", "--simulate=probe.state"}, "a.mra", true, "probe.state"},
         {{"--unknown", "--simulate"}, "", true, ""},
+        {{"--simulate=", ""}, "", true, ""},
+    };
+    // Names are taken from the directory the program was started in: the program directory and "Default
+    // Directory" change the current directory before the file is opened or the probe state first read.
+    const auto started = [](const QString& name) {
+        return name.isEmpty() ? name : QDir::current().absoluteFilePath(name);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
         const CommandLine line = parseCommandLine(c.arguments);
-        EXPECT_EQ(line.pendingFile, c.file);
+        EXPECT_EQ(line.pendingFile, started(c.file));
         EXPECT_EQ(line.simulate, c.simulate);
-        EXPECT_EQ(line.simulationState, c.state);
+        EXPECT_EQ(line.simulationState, started(c.state));
     }
+    const CommandLine absolute = parseCommandLine({"/data/a.mra", "--simulate=/data/probe.state"});
+    EXPECT_EQ(absolute.pendingFile, "/data/a.mra");
+    EXPECT_EQ(absolute.simulationState, "/data/probe.state");
 }
 
 using Startup = ProgramFixture;

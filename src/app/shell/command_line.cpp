@@ -1,5 +1,7 @@
 #include "app/shell/command_line.hpp"
 
+#include <QDir>
+
 namespace velmor {
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -11,11 +13,14 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             line.simulate = true;
         } else if (argument.startsWith(kSimulate + QLatin1Char('='))) {
             line.simulate = true;
-            line.simulationState = argument.mid(kSimulate.size() + 1);
+            const QString state = argument.mid(kSimulate.size() + 1);
+            if (!state.isEmpty())
+                line.simulationState = QDir::current().absoluteFilePath(state);
         } else if (argument.startsWith(QLatin1String("--"))) {
             continue;
         } else if (!haveFile) {
-            line.pendingFile = argument;
+            if (!argument.isEmpty())
+                line.pendingFile = QDir::current().absoluteFilePath(argument);
             haveFile = true;
         }
     }

@@ -12,7 +12,8 @@ struct CommandLine {
     QString simulationState; // the simulated probe's state file; empty for its built-in state
 };
 
-// Arguments without the program name. Further file names and unknown options are ignored.
+// Arguments without the program name. Further file names and unknown options are ignored. Names are made
+// absolute at once: the program directory and "Default Directory" change the current directory later.
 CommandLine parseCommandLine(const QStringList& arguments);
 
 } // namespace velmor

@@ -81,9 +81,12 @@ void SettingsFile::writeDefaultDirectory(const std::filesystem::path& directory)
 std::filesystem::path resolveProgramDirectory(const std::filesystem::path& configured) {
     std::error_code error;
     if (!configured.empty() && std::filesystem::is_directory(configured, error)) {
-        std::filesystem::current_path(configured, error);
+        // Made absolute before it becomes the current directory, from which a relative name means another.
+        const std::filesystem::path directory = std::filesystem::absolute(configured, error);
         if (!error)
-            return configured;
+            std::filesystem::current_path(directory, error);
+        if (!error)
+            return directory;
     }
     return std::filesystem::current_path();
 }

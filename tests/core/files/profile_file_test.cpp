@@ -104,6 +104,10 @@ TEST(ProgramDirectory, ConfiguredDirectoryBecomesCurrentElseTheCurrentOneIsUsed)
     EXPECT_EQ(resolveProgramDirectory(""), before);
     EXPECT_EQ(resolveProgramDirectory(dir.path()), dir.path());
     EXPECT_EQ(std::filesystem::current_path(), dir.path());
+    // A relative setting names the directory seen from where the program started, not from inside it.
+    std::filesystem::create_directory(dir / "program");
+    EXPECT_EQ(resolveProgramDirectory("program"), dir / "program");
+    EXPECT_EQ(std::filesystem::current_path(), dir / "program");
     std::filesystem::current_path(before);
 }
 
