@@ -70,6 +70,10 @@ void ReadingDialog::finish() {
     ProgressDialog::finish();
 }
 
+void ReadingDialog::setCancellable(bool cancellable) {
+    cancel_->setEnabled(cancellable && !abortRequested_);
+}
+
 void ReadingDialog::cancel() {
     cancel_->setCursor(Qt::WaitCursor);
     cancel_->setEnabled(false);

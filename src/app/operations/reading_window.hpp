@@ -24,6 +24,7 @@ public:
     bool abortRequested() const { return abortRequested_; }
 
     QPushButton* cancelButton() const { return cancel_; }
+    void setCancellable(bool cancellable);
     QString recordsToRead() const;
     QString recordsRead() const;
     QString nextMaintenance() const;
@@ -55,6 +56,7 @@ public:
     void setRecordsRead(long count) override { dialog_.setRecordsRead(count); }
     void setNextMaintenance(const std::string& text) override;
     bool abortRequested() const override { return dialog_.abortRequested(); }
+    void setCancellable(bool cancellable) override { dialog_.setCancellable(cancellable); }
 
     ReadingDialog& dialog() { return dialog_; }
 

@@ -103,6 +103,8 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
 
     const std::filesystem::path workingFile = context.programDirectory / kWorkingFileName;
     probe.measurementCount = result.recordsRead;
+    // The transfer is over: what arrived is converted whole, so Cancel has nothing left to stop.
+    context.readingWindow.setCancellable(false);
     context.readingWindow.setOperation(kProcessingDataText);
     ConvertDump(link.memoryDump(), workingFile, probe, context.labels, [&](int percent) {
         context.readingWindow.setProgress(percent);

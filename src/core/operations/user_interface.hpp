@@ -47,6 +47,8 @@ public:
     virtual void setNextMaintenance(const std::string& text) { (void)text; }
     // True once the user pressed Cancel; stays true until the window is shown again.
     virtual bool abortRequested() const { return false; }
+    // Whether Cancel can still stop anything; a window shown again offers it afresh.
+    virtual void setCancellable(bool cancellable) { (void)cancellable; }
 };
 
 } // namespace velmor

@@ -61,6 +61,7 @@ public:
         ++shown;
         visible = true;
         abort = false;
+        cancellable = true;
     }
     void close() override { visible = false; }
     void setOperation(const std::string& text) override { operation = text; }
@@ -73,8 +74,10 @@ public:
     }
     void setNextMaintenance(const std::string& text) override { nextMaintenance = text; }
     bool abortRequested() const override { return abort; }
+    void setCancellable(bool value) override { cancellable = value; }
 
     int shown = 0;
+    bool cancellable = false;
     bool visible = false;
     bool abort = false;
     long cancelAfter = -1; // press Cancel once this many records are in

@@ -40,6 +40,7 @@ TEST_F(ReadProbeTest, ManyRecordsAreConvertedLoadedAndShown) {
     EXPECT_EQ(readingWindow.read, 500);
     EXPECT_EQ(readingWindow.progress, 100);
     EXPECT_EQ(readingWindow.operation, "Processing Data... Please Wait !");
+    EXPECT_FALSE(readingWindow.cancellable) << "nothing left for Cancel to stop once the conversion runs";
     EXPECT_FALSE(probe->isOpen());
     EXPECT_EQ(probe->requests().back().request, 0x1F);
     EXPECT_TRUE(std::filesystem::exists(directory / "meas.mra"));
