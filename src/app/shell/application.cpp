@@ -2,11 +2,14 @@
 
 #include "app/shell/command_line.hpp"
 #include "app/shell/file_dialogs.hpp"
+#include "app/shell/language.hpp"
 #include "app/shell/main_window.hpp"
 #include "app/shell/message_boxes.hpp"
 #include "app/shell/program_directory.hpp"
+#include "app/shell/restart.hpp"
 
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 
 namespace velmor {
@@ -17,13 +20,18 @@ int runVelmor(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Trevon"));
 
     const CommandLine commandLine = parseCommandLine(QApplication::arguments().mid(1));
+    // Before the program directory may change it: a restart starts from here again.
+    const ProgramStart thisStart = thisRun(QDir::currentPath());
     const ProgramFiles files{locateProgramDirectory()};
+    // Before any window exists, so that every text is built in the chosen language.
+    const auto language = loadLanguageOf(SettingsFile(files.settings()), QApplication::applicationFilePath());
 
     MessageBoxes messages;
     PlatformFileDialogs dialogs;
     SystemClock clock;
     MainWindow window(files, commandLine, messages, dialogs,
                       {clock, transportFor(commandLine, files.settings())});
+    window.setRestart(restartOf(thisStart));
     messages.setParent(&window);
     dialogs.setParent(&window);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's menu bar: captions (with their spaces) and separators as the operators know them.
 
+#include <QCoreApplication>
 #include <QList>
 
 class QAction;
@@ -9,6 +10,9 @@ class QMenuBar;
 namespace velmor {
 
 struct MainMenu {
+    Q_DECLARE_TR_FUNCTIONS(velmor::MainMenu)
+
+public:
     QAction* defaultDirectory = nullptr;
     QAction* english = nullptr;
     QAction* french = nullptr;
@@ -36,7 +40,8 @@ struct MainMenu {
     }
 };
 
-// Fills the menu bar; data items and "Configuration" start disabled.
+// Fills the menu bar; data items and "Configuration" start disabled. The language items carry each language
+// under its own name.
 MainMenu buildMainMenu(QMenuBar& bar);
 
 } // namespace velmor

@@ -75,7 +75,7 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     setAcceptDrops(true);
     menu_ = buildMainMenu(*menuBar());
 
-    const bool english = settings_.language() == "English";
+    const bool english = languageOfSetting(settings_.language()) == Language::English;
     menu_.english->setChecked(english);
     menu_.french->setChecked(!english);
 
@@ -97,6 +97,10 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     connectMenu(menu_.exit, &MainWindow::menuExit);
     connectMenu(menu_.defaultDirectory, &MainWindow::menuDefaultDirectory);
     connectMenu(menu_.what, &MainWindow::menuWhat);
+    connect(menu_.english, &QAction::triggered, this,
+            [this] { errors_.run([&] { menuLanguage(Language::English); }); });
+    connect(menu_.french, &QAction::triggered, this,
+            [this] { errors_.run([&] { menuLanguage(Language::French); }); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -259,6 +263,10 @@ bool MainWindow::mayClose() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (ending_) {
+        event->accept();
+        return;
+    }
     if (busy_ || !mayClose()) {
         event->ignore();
         return;
@@ -284,6 +292,17 @@ void MainWindow::menuDefaultDirectory() {
 void MainWindow::menuWhat() {
     AboutDialog about(this);
     about.exec();
+}
+
+// The language takes effect at the next start, which happens at once. The current run ends without asking
+// about unsaved data and without writing its geometry; a choice that cannot be written starts nothing.
+void MainWindow::menuLanguage(Language language) {
+    settings_.writeLanguage(settingOfLanguage(language));
+    ending_ = true;
+    if (restart_.launch)
+        restart_.launch(restart_.program);
+    if (restart_.endRun)
+        restart_.endRun();
 }
 
 } // namespace velmor

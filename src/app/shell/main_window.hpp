@@ -9,9 +9,11 @@
 #include "app/shell/command_line.hpp"
 #include "app/shell/error_handler.hpp"
 #include "app/shell/file_dialogs.hpp"
+#include "app/shell/language.hpp"
 #include "app/shell/main_menu.hpp"
 #include "app/shell/measurement_session.hpp"
 #include "app/shell/program_directory.hpp"
+#include "app/shell/restart.hpp"
 #include "files/settings.hpp"
 #include "link/probe_link.hpp"
 
@@ -32,6 +34,9 @@ public:
     MainWindow(ProgramFiles files, CommandLine commandLine, UserInterface& ui, FileDialogs& dialogs,
                ProbeAccess probe);
     ~MainWindow() override;
+
+    // How a change of language restarts the program; without it the run only ends.
+    void setRestart(Restart restart) { restart_ = std::move(restart); }
 
     // Sizes and places the window from the settings on a screen of that size; a position of 0 centres.
     void placeOnScreen(const QSize& screen);
@@ -72,6 +77,7 @@ private:
     void menuExit();
     void menuDefaultDirectory();
     void menuWhat();
+    void menuLanguage(Language language);
     void connectMenu(QAction* action, void (MainWindow::*handler)());
 
     ProgramFiles files_;
@@ -96,6 +102,8 @@ private:
     bool pending_;
     QString pendingName_;
     bool busy_ = false;
+    Restart restart_;
+    bool ending_ = false; // the run ends for a restart: no question, no geometry
 };
 
 } // namespace velmor

@@ -1,5 +1,6 @@
 #include "app/shell/message_boxes.hpp"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -41,11 +42,13 @@ Button MessageBoxes::showMessage(const Message& message) {
     struct Choice {
         Button button;
         QMessageBox::StandardButton standard;
+        const char* caption;
     };
-    static constexpr Choice kChoices[] = {{Button::Yes, QMessageBox::Yes},
-                                          {Button::No, QMessageBox::No},
-                                          {Button::Ok, QMessageBox::Ok},
-                                          {Button::Cancel, QMessageBox::Cancel}};
+    static constexpr Choice kChoices[] = {
+        {Button::Yes, QMessageBox::Yes, QT_TRANSLATE_NOOP("velmor::MessageBoxes", "Yes")},
+        {Button::No, QMessageBox::No, QT_TRANSLATE_NOOP("velmor::MessageBoxes", "No")},
+        {Button::Ok, QMessageBox::Ok, QT_TRANSLATE_NOOP("velmor::MessageBoxes", "OK")},
+        {Button::Cancel, QMessageBox::Cancel, QT_TRANSLATE_NOOP("velmor::MessageBoxes", "Cancel")}};
     QMessageBox::StandardButtons buttons;
     for (const Choice& choice : kChoices)
         if (message.buttons & static_cast<unsigned>(choice.button))
@@ -55,6 +58,10 @@ Button MessageBoxes::showMessage(const Message& message) {
 
     const QString text = QCoreApplication::translate("velmor", message.text.c_str());
     QMessageBox box(iconOf(message.kind), titleOf(message.kind), text, buttons, parent_);
+    // The buttons in the program's language, whatever Qt's own translations installed.
+    for (const Choice& choice : kChoices)
+        if (QAbstractButton* button = box.button(choice.standard))
+            button->setText(QCoreApplication::translate("velmor::MessageBoxes", choice.caption));
     const int answer = box.exec();
     for (const Choice& choice : kChoices)
         if (answer == choice.standard)

@@ -1,0 +1,52 @@
+#include "app/shell/language.hpp"
+
+#include "files/settings.hpp"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTranslator>
+
+namespace velmor {
+
+Language languageOfSetting(std::string_view value) {
+    return value == "English" ? Language::English : Language::French;
+}
+
+std::string_view settingOfLanguage(Language language) {
+    return language == Language::English ? "English" : "Francais";
+}
+
+QStringList satelliteCandidates(const QString& programFile, Language language) {
+    const QString extension = language == Language::English ? QStringLiteral("eng") : QStringLiteral("fra");
+    const QFileInfo program(programFile);
+    const QString stem = program.absoluteDir().filePath(
+        program.suffix().isEmpty() ? program.fileName() : program.completeBaseName());
+    return {stem + QLatin1Char('.') + extension, stem + QLatin1Char('.') + extension.left(2)};
+}
+
+LanguageModule::LanguageModule(const QString& programFile, Language language) : language_(language) {
+    for (const QString& candidate : satelliteCandidates(programFile, language)) {
+        if (!QFileInfo(candidate).isFile())
+            continue;
+        auto translator = std::make_unique<QTranslator>();
+        // Empty (not null) suffix and delimiters: this exact file, never a look-alike name.
+        if (!translator->load(candidate, QString(), QLatin1String(""), QLatin1String("")))
+            continue;
+        QCoreApplication::installTranslator(translator.get());
+        translator_ = std::move(translator);
+        file_ = candidate;
+        return;
+    }
+}
+
+LanguageModule::~LanguageModule() {
+    if (translator_)
+        QCoreApplication::removeTranslator(translator_.get());
+}
+
+std::unique_ptr<LanguageModule> loadLanguageOf(const SettingsFile& settings, const QString& programFile) {
+    return std::make_unique<LanguageModule>(programFile, languageOfSetting(settings.language()));
+}
+
+} // namespace velmor

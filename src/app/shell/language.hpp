@@ -1,0 +1,51 @@
+#pragma once
+// The user-interface language: chosen by "Langue" of section "LANGUAGE" in velmor.ini, read once at start-up.
+// The translation of the program's texts sits beside the program as a satellite file (a Qt translation file
+// named after the program, with the language's extension); without one the built-in English texts stay.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <string_view>
+
+class QTranslator;
+
+namespace velmor {
+
+class SettingsFile;
+
+enum class Language { English, French };
+
+// "English" selects English; any other value, "Francais" included, French.
+Language languageOfSetting(std::string_view value);
+// The value the settings file keeps for a language.
+std::string_view settingOfLanguage(Language language);
+
+// The satellite files tried for a language, in order: the program file with its extension (if any) replaced
+// by the language's three-letter name, then by its two-letter name ("velmor.fra", then "velmor.fr").
+QStringList satelliteCandidates(const QString& programFile, Language language);
+
+// The translation of one language, installed in the application for as long as it lives. Create it before
+// any window, so every text is built in that language.
+class LanguageModule {
+public:
+    // Loads the first candidate satellite file that is a translation file; without one nothing is installed.
+    LanguageModule(const QString& programFile, Language language);
+    ~LanguageModule();
+    LanguageModule(const LanguageModule&) = delete;
+    LanguageModule& operator=(const LanguageModule&) = delete;
+
+    Language language() const { return language_; }
+    // The satellite file in use; empty when the built-in texts are used.
+    QString file() const { return file_; }
+
+private:
+    Language language_;
+    QString file_;
+    std::unique_ptr<QTranslator> translator_;
+};
+
+// The language module for the setting of that settings file.
+std::unique_ptr<LanguageModule> loadLanguageOf(const SettingsFile& settings, const QString& programFile);
+
+} // namespace velmor

@@ -1,0 +1,144 @@
+// The language: chosen by "Langue" at start-up from the satellite files beside the program, and changed from
+// the menu by restarting the program.
+#include "app/shell/language.hpp"
+#include "app_support.hpp"
+#include "files/settings.hpp"
+
+#include <QMenuBar>
+
+namespace velmor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString fileMenuCaption(const MainWindow& w) {
+    return w.menuBar()->actions().constFirst()->text();
+}
+
+using LanguageAtStartup = ProgramFixture;
+
+TEST_F(LanguageAtStartup, TheSettingChoosesTheSatelliteFileBesideTheProgram) {
+    struct Case {
+        const char* name;
+        const char* ini; // nullptr: no settings file
+        std::vector<std::string> satellites;
+        std::vector<std::string> damaged; // present, but not translation files
+        const char* used;                 // "" for the built-in texts
+        bool frenchChecked;
+    };
+    const Case cases[] = {
+        {"French, three-letter file", "Francais", {"velmor.fra", "velmor.fr"}, {}, "velmor.fra", true},
+        {"French, two-letter file only", "Francais", {"velmor.fr"}, {}, "velmor.fr", true},
+        {"French, three-letter file unreadable",
+         "Francais",
+         {"velmor.fr"},
+         {"velmor.fra"},
+         "velmor.fr",
+         true},
+        {"French, no satellite file", "Francais", {}, {}, "", true},
+        {"English with a French file beside", "English", {"velmor.fra"}, {}, "", false},
+        {"another value selects French", "Deutsch", {"velmor.fra"}, {}, "velmor.fra", true},
+        {"no settings file", nullptr, {"velmor.fra"}, {}, "", false},
+    };
+    const fs::path programDirectory = directory / "bin";
+    const QString program = toQString(programDirectory / "velmor");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(programDirectory);
+        fs::create_directories(programDirectory);
+        for (const std::string& name : c.satellites)
+            fs::copy_file(VELMOR_SATELLITE, programDirectory / name);
+        for (const std::string& name : c.damaged)
+            writeBytes(programDirectory / name, "not a translation");
+        fs::remove(directory / "velmor.ini");
+        if (c.ini)
+            SettingsFile(directory / "velmor.ini").writeLanguage(c.ini);
+
+        const auto language = loadLanguageOf(SettingsFile(directory / "velmor.ini"), program);
+        MainWindow& w = makeWindow();
+
+        const bool used = *c.used != '\0';
+        EXPECT_EQ(language->file(), used ? toQString(programDirectory / c.used) : QString());
+        EXPECT_EQ(fileMenuCaption(w), used ? "  Fichier  " : "  File  ");
+        EXPECT_EQ(w.menu().parameters->text(), used ? "  Paramètres  " : "  Parameters  ");
+        EXPECT_EQ(w.menu().french->isChecked(), c.frenchChecked);
+        EXPECT_EQ(w.menu().english->isChecked(), !c.frenchChecked);
+        window.reset();
+    }
+    // Gone with its module: the next windows are in English again.
+    EXPECT_EQ(fileMenuCaption(makeWindow()), "  File  ");
+}
+
+TEST(SatelliteCandidates, TheProgramsExtensionIsReplacedOrAdded) {
+    EXPECT_EQ(satelliteCandidates("/opt/velmor/velmor", Language::French),
+              QStringList({"/opt/velmor/velmor.fra", "/opt/velmor/velmor.fr"}));
+    EXPECT_EQ(satelliteCandidates("/opt/v.1/velmor.exe", Language::English),
+              QStringList({"/opt/v.1/velmor.eng", "/opt/v.1/velmor.en"}));
+}
+
+class LanguageChange : public ProgramFixture {
+protected:
+    MainWindow& makeRestartingWindow() {
+        MainWindow& w = makeWindow();
+        w.setRestart({{"/opt/velmor/velmor", {"--simulate", "/data/a.mra"}, "/home/operator"},
+                      [this](const ProgramStart& start) { launched.push_back(start); },
+                      [this] { ++ended; }});
+        return w;
+    }
+    std::vector<ProgramStart> launched;
+    int ended = 0;
+};
+
+TEST_F(LanguageChange, WritesTheChoiceAndRestartsAtOnceWithoutTheExitQuestion) {
+    struct Case {
+        const char* name;
+        const char* before;
+        bool chooseFrench;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"to French", "English", true, "Francais"},
+        {"to English", "Francais", false, "English"},
+        {"the language already in use", "English", false, "English"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(directory / "velmor.ini");
+        SettingsFile(directory / "velmor.ini").writeLanguage(c.before);
+        launched.clear();
+        ended = 0;
+        MainWindow& w = makeRestartingWindow();
+        w.openFile(toQString(testData("small.mra"))); // freshly loaded data would be asked about at exit
+        w.show();
+        ui.messages.clear();
+
+        (c.chooseFrench ? w.menu().french : w.menu().english)->trigger();
+
+        ASSERT_EQ(launched.size(), 1u);
+        EXPECT_EQ(launched[0].program, "/opt/velmor/velmor");
+        EXPECT_EQ(launched[0].arguments, QStringList({"--simulate", "/data/a.mra"}));
+        EXPECT_EQ(launched[0].directory, "/home/operator");
+        EXPECT_EQ(ended, 1);
+        const SettingsFile settings(directory / "velmor.ini");
+        EXPECT_EQ(settings.language(), c.written);
+        // The run ends as it is: no question, and the window's geometry is not written.
+        EXPECT_TRUE(w.close());
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(settings.readInt("SETTINGS", "Width", -1), -1);
+    }
+}
+
+TEST_F(LanguageChange, AChoiceThatCannotBeWrittenIsReportedAndRestartsNothing) {
+    MainWindow& w = makeRestartingWindow();
+    fs::create_directory(directory / "velmor.ini"); // the settings file cannot be replaced
+
+    w.menu().french->trigger();
+
+    EXPECT_TRUE(launched.empty());
+    EXPECT_EQ(ended, 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
+}
+
+} // namespace
+} // namespace velmor::test
