@@ -4,6 +4,8 @@
 #include "app_support.hpp"
 #include "files/settings.hpp"
 
+#include <QFile>
+#include <QLibraryInfo>
 #include <QMenuBar>
 
 namespace velmor::test {
@@ -63,6 +65,10 @@ TEST_F(LanguageAtStartup, TheSettingChoosesTheSatelliteFileBesideTheProgram) {
         EXPECT_EQ(w.menu().parameters->text(), used ? "  Paramètres  " : "  Parameters  ");
         EXPECT_EQ(w.menu().french->isChecked(), c.frenchChecked);
         EXPECT_EQ(w.menu().english->isChecked(), !c.frenchChecked);
+        // Qt's own dialogs (file, print) follow, where the system holds their translation.
+        if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm")) {
+            EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:") != "File &name:", used);
+        }
         window.reset();
     }
     // Gone with its module: the next windows are in English again.

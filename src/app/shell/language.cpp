@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace velmor {
@@ -33,6 +35,7 @@ LanguageModule::LanguageModule(const QString& programFile, Language language) : 
         // Empty (not null) suffix and delimiters: this exact file, never a look-alike name.
         if (!translator->load(candidate, QString(), QLatin1String(""), QLatin1String("")))
             continue;
+        installQtTranslation();
         QCoreApplication::installTranslator(translator.get());
         translator_ = std::move(translator);
         file_ = candidate;
@@ -40,9 +43,20 @@ LanguageModule::LanguageModule(const QString& programFile, Language language) : 
     }
 }
 
+void LanguageModule::installQtTranslation() {
+    auto translator = std::make_unique<QTranslator>();
+    const QLocale locale(language_ == Language::English ? QLocale::English : QLocale::French);
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(translator.get());
+    qtTranslator_ = std::move(translator);
+}
+
 LanguageModule::~LanguageModule() {
-    if (translator_)
-        QCoreApplication::removeTranslator(translator_.get());
+    for (QTranslator* translator : {translator_.get(), qtTranslator_.get()})
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
 }
 
 std::unique_ptr<LanguageModule> loadLanguageOf(const SettingsFile& settings, const QString& programFile) {

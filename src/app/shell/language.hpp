@@ -29,7 +29,9 @@ QStringList satelliteCandidates(const QString& programFile, Language language);
 // any window, so every text is built in that language.
 class LanguageModule {
 public:
-    // Loads the first candidate satellite file that is a translation file; without one nothing is installed.
+    // Loads the first candidate satellite file that is a translation file, and with it Qt's own translation
+    // of its dialogs (file and print dialogs) when the system has one; without a satellite nothing is
+    // installed.
     LanguageModule(const QString& programFile, Language language);
     ~LanguageModule();
     LanguageModule(const LanguageModule&) = delete;
@@ -40,9 +42,12 @@ public:
     QString file() const { return file_; }
 
 private:
+    void installQtTranslation();
+
     Language language_;
     QString file_;
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> qtTranslator_;
 };
 
 // The language module for the setting of that settings file.
