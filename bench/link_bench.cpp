@@ -5,7 +5,7 @@
 #include "link/probe_link.hpp"
 #include "link/probe_protocol.hpp"
 #include "link/simulated_probe.hpp"
-#include "operations/user_interface.hpp"
+#include "interaction/user_interface.hpp"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

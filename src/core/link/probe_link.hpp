@@ -24,7 +24,6 @@
 namespace velmor {
 
 class UserInterface;
-class ProgressWindow;
 
 inline constexpr const char* kPeripheralNotFoundText = "USB Peripheral Not Found.";
 inline constexpr const char* kCannotOpenDriverText = "Cannot Open USB Driver.";
@@ -36,6 +35,14 @@ inline constexpr Milliseconds kMemoryQuietInterval{100};
 inline constexpr Milliseconds kDeleteHeaderTimeOut{12000};
 inline constexpr Milliseconds kDeleteMemoryTimeOut{180000};
 inline constexpr Milliseconds kErasePollInterval{1000};
+
+// What a memory transfer tells its caller while it runs, and how the caller stops it.
+struct MemoryStreamObserver {
+    // Complete records received so far (once the preamble is in); may exceed the records expected.
+    std::function<void(long records)> recordsReceived;
+    // True stops the stream at the next buffer.
+    std::function<bool()> abortRequested;
+};
 
 struct MemoryTransfer {
     int recordsExpected = 0;
@@ -87,11 +94,11 @@ public:
     // Streams. False when another stream is running. Replaces blocks 0 to the SensorCount received, only
     // once the whole header was read.
     bool USB_ProbeReadHeader(HeaderValues& header);
-    // Writes `measurementCount` records to the memory dump. The reading window, when given, shows the
-    // counters, and its Cancel stops the stream at the next buffer: the complete records received so far
-    // are then written to the dump. Throws LinkError for a stream that ended early or lost buffers.
+    // Writes `measurementCount` records to the memory dump. The observer hears of the records as they
+    // arrive, and its abort request stops the stream at the next buffer: the complete records received so
+    // far are then written to the dump. Throws LinkError for a stream that ended early or lost buffers.
     MemoryTransfer USB_ProbeReadMemory(const HeaderValues& header, int measurementCount,
-                                       ProgressWindow* readingWindow = nullptr);
+                                       const MemoryStreamObserver& observer = {});
 
     UsbStatus lastStatus() const noexcept { return status_; }
     bool streaming() const noexcept { return reading_; }

@@ -8,7 +8,6 @@
 #include "link/probe_link.hpp"
 #include "link/probe_protocol.hpp"
 #include "link/probe_stream.hpp"
-#include "operations/user_interface.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -166,7 +165,7 @@ bool ProbeLink::USB_ProbeReadHeader(HeaderValues& header) {
 }
 
 MemoryTransfer ProbeLink::USB_ProbeReadMemory(const HeaderValues& header, int measurementCount,
-                                              ProgressWindow* readingWindow) {
+                                              const MemoryStreamObserver& observer) {
     const int sensors = header.SensorCount();
     if (sensors < 0 || sensors > kMaxHeaderSensors)
         throw LinkError("The header announces " + std::to_string(sensors) +
@@ -175,24 +174,18 @@ MemoryTransfer ProbeLink::USB_ProbeReadMemory(const HeaderValues& header, int me
     const std::size_t paddedSize = probe::paddedRecordSize(sensors);
     MemoryTransfer transfer;
     transfer.recordsExpected = std::max(0, measurementCount);
-    if (readingWindow) {
-        readingWindow->setRecordsToRead(measurementCount);
-        readingWindow->setRecordsRead(0);
-    }
 
     long shown = 0;
     std::function<void(std::uint64_t)> onData;
-    if (readingWindow)
+    if (observer.recordsReceived)
         onData = [&](std::uint64_t received) {
             const long records = static_cast<long>((received - 1) / paddedSize);
             if (records != shown) {
                 shown = records;
-                readingWindow->setRecordsRead(records);
+                observer.recordsReceived(records);
             }
         };
-    std::function<bool()> abortRequested;
-    if (readingWindow)
-        abortRequested = [readingWindow] { return readingWindow->abortRequested(); };
+    const std::function<bool()>& abortRequested = observer.abortRequested;
     const auto result = collectStream(probe::kReadMemory, kMemoryEndpoint, kMemoryQuietInterval,
                                       std::move(onData), abortRequested);
     if (!result)

@@ -4,7 +4,7 @@
 #include "files/dump_conversion.hpp"
 #include "files/measurement_loader.hpp"
 #include "link/probe_link.hpp"
-#include "operations/user_interface.hpp"
+#include "interaction/user_interface.hpp"
 
 #include <array>
 #include <utility>
@@ -20,7 +20,7 @@ constexpr const char* kCalculatingText = "Calculating Data. Please Wait...";
 // Closes what the workflow opened, whichever way it ends.
 struct OpenThings {
     ProbeLink& link;
-    ProgressWindow& readingWindow;
+    ReadingProgress& readingWindow;
     ProgressWindow* calculationWindow;
     bool connected = false;
     bool readingShown = false;
@@ -85,7 +85,12 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
             nextMaintenanceText(probe.header.masterField(master::kNextMaintenance)));
         context.readingWindow.show();
         open.readingShown = true;
-        transfer = link.USB_ProbeReadMemory(probe.header, result.recordsExpected, &context.readingWindow);
+        ReadingProgress& window = context.readingWindow;
+        window.setRecordsToRead(result.recordsExpected);
+        window.setRecordsRead(0);
+        transfer = link.USB_ProbeReadMemory(probe.header, result.recordsExpected,
+                                            {[&window](long records) { window.setRecordsRead(records); },
+                                             [&window] { return window.abortRequested(); }});
     }
     open.disconnect();
     result.cancelled = transfer.cancelled;

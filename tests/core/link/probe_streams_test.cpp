@@ -70,12 +70,12 @@ TEST_F(LinkTest, MemoryStreamWithMoreRecordsThanAnnounced) {
     connect();
     HeaderValues header;
     ASSERT_TRUE(link->USB_ProbeReadHeader(header));
-    RecordingWindow window;
-    const MemoryTransfer transfer = link->USB_ProbeReadMemory(header, 40, &window);
+    long received = -1;
+    const MemoryTransfer transfer =
+        link->USB_ProbeReadMemory(header, 40, {[&](long records) { received = records; }, {}});
     EXPECT_EQ(transfer.recordsStored, 40);
     EXPECT_EQ(fileBytes(link->memoryDump()), expectedDump(state, 2, 15, 40));
-    EXPECT_EQ(window.toRead, 40);
-    EXPECT_EQ(window.read, 50);
+    EXPECT_EQ(received, 50);
 }
 
 TEST_F(LinkTest, AProbeThatSendsNothingEndsAfterOneQuietInterval) {
