@@ -132,10 +132,10 @@ std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(std::uint8_t sta
     return result;
 }
 
-bool ProbeLink::USB_ProbeReadHeader(HeaderValues& header) {
+std::optional<HeaderValues> ProbeLink::readHeader(const HeaderValues& previous) {
     const auto result = collectStream(probe::kReadHeader, kHeaderEndpoint, kHeaderQuietInterval, {}, {});
     if (!result)
-        return false;
+        return std::nullopt;
 
     auto shortStream = [&](std::size_t needed) {
         return LinkError("The probe's header transfer ended early: " + std::to_string(result->bytes) +
@@ -143,7 +143,7 @@ bool ProbeLink::USB_ProbeReadHeader(HeaderValues& header) {
     };
     FilePointer in = openFile(transferFile(), "rb", "open");
     std::vector<unsigned char> slot(probe::kSlotSize);
-    HeaderValues received = header;
+    HeaderValues received = previous;
     auto readBlock = [&](int block, std::size_t needed) {
         for (int field = 0; field < kFieldsPerBlock; ++field) {
             if (std::fread(slot.data(), 1, slot.size(), in.get()) != slot.size())
@@ -160,11 +160,10 @@ bool ProbeLink::USB_ProbeReadHeader(HeaderValues& header) {
                         " sensors; a probe header holds 0 to 15.");
     for (int block = 1; block <= sensors; ++block)
         readBlock(block, probe::headerStreamSize(sensors));
-    header = received;
-    return true;
+    return received;
 }
 
-MemoryTransfer ProbeLink::USB_ProbeReadMemory(const HeaderValues& header, int measurementCount,
+MemoryTransfer ProbeLink::readMemory(const HeaderValues& header, int measurementCount,
                                               const MemoryStreamObserver& observer) {
     const int sensors = header.SensorCount();
     if (sensors < 0 || sensors > kMaxHeaderSensors)

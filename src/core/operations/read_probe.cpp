@@ -28,7 +28,7 @@ struct OpenThings {
 
     void disconnect() {
         if (std::exchange(connected, false))
-            link.USB_ProbeDisconnect();
+            link.disconnect();
     }
     void closeReading() {
         if (std::exchange(readingShown, false))
@@ -64,7 +64,7 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
     ReadProbeResult result;
     ProbeLink& link = context.link;
     OpenThings open{link, context.readingWindow, context.calculationWindow};
-    if (!link.USB_ProbeConnect()) {
+    if (!link.connect()) {
         context.ui.warn(kConnectionFailedText);
         return result;
     }
@@ -74,10 +74,12 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
     MeasurementData probe;
     probe.header = context.data.header;
     probe.picVersion = context.data.picVersion;
-    link.USB_ProbeReadVersion(probe.picVersion);
-    link.USB_ProbeReadCounterCond(probe.picVersion, probe.operatingHours);
-    result.recordsExpected = link.USB_ProbeReadNumMeas();
-    link.USB_ProbeReadHeader(probe.header);
+    if (auto version = link.readVersion())
+        probe.picVersion = std::move(*version);
+    probe.operatingHours = link.readCounterIfSupported(probe.picVersion);
+    result.recordsExpected = link.readMeasurementCount();
+    if (auto header = link.readHeader(probe.header))
+        probe.header = std::move(*header);
 
     MemoryTransfer transfer;
     if (result.recordsExpected > 0) {
@@ -88,7 +90,7 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
         ReadingProgress& window = context.readingWindow;
         window.setRecordsToRead(result.recordsExpected);
         window.setRecordsRead(0);
-        transfer = link.USB_ProbeReadMemory(probe.header, result.recordsExpected,
+        transfer = link.readMemory(probe.header, result.recordsExpected,
                                             {[&window](long records) { window.setRecordsRead(records); },
                                              [&window] { return window.abortRequested(); }});
     }
