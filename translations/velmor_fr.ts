@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>velmor::CalculationWindow</name>
+    <message>
+        <source>Calculation...</source>
+        <translation>Calcul...</translation>
+    </message>
+    <message>
+        <source>Calculating Data. Please Wait...</source>
+        <translation>Calcul des données. Veuillez patienter...</translation>
+    </message>
+</context>
+<context>
     <name>velmor::DirectoryDialog</name>
     <message>
         <source>Default directory</source>
@@ -245,6 +256,73 @@
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::UserText</name>
+    <message>
+        <source>USB Peripheral Not Found.</source>
+        <translation>Périphérique USB introuvable.</translation>
+    </message>
+    <message>
+        <source>Cannot Open USB Driver.</source>
+        <translation>Impossible d&apos;ouvrir le pilote USB.</translation>
+    </message>
+    <message>
+        <source>Connexion Failed !</source>
+        <translation>Échec de la connexion !</translation>
+    </message>
+    <message>
+        <source>The probe memory is empty !</source>
+        <translation>La mémoire de la sonde est vide !</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: no record was read.</source>
+        <translation>Lecture annulée : aucune mesure n&apos;a été lue.</translation>
+    </message>
+    <message>
+        <source>Reading cancelled: the first %1 of %2 records were read and loaded.</source>
+        <translation>Lecture annulée : les %1 premières mesures sur %2 ont été lues et chargées.</translation>
+    </message>
+    <message>
+        <source>Fichier invalide</source>
+        <translation>Fichier invalide</translation>
+    </message>
+    <message>
+        <source>Processing Data... Please Wait !</source>
+        <translation>Traitement des données... Veuillez patienter !</translation>
+    </message>
+    <message>
+        <source>Calculating Data. Please Wait...</source>
+        <translation>Calcul des données. Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>The probe was disconnected during the transfer; %1 bytes had arrived. Connect it again and repeat the reading.</source>
+        <translation>La sonde a été déconnectée pendant le transfert ; %1 octets étaient arrivés. Rebranchez-la et recommencez la lecture.</translation>
+    </message>
+    <message>
+        <source>1 buffer of the transfer could not be read; the data would be shifted. Repeat the reading.</source>
+        <translation>1 tampon du transfert n&apos;a pas pu être lu ; les données seraient décalées. Recommencez la lecture.</translation>
+    </message>
+    <message>
+        <source>%1 buffers of the transfer could not be read; the data would be shifted. Repeat the reading.</source>
+        <translation>%1 tampons du transfert n&apos;ont pas pu être lus ; les données seraient décalées. Recommencez la lecture.</translation>
+    </message>
+    <message>
+        <source>The probe&apos;s header transfer ended early: %1 of %2 bytes arrived. Repeat the reading.</source>
+        <translation>Le transfert de l&apos;en-tête de la sonde s&apos;est arrêté trop tôt : %1 octets sur %2 sont arrivés. Recommencez la lecture.</translation>
+    </message>
+    <message>
+        <source>The probe&apos;s header announces %1 sensors; a probe header holds 0 to 15.</source>
+        <translation>L&apos;en-tête de la sonde annonce %1 capteurs ; un en-tête de sonde en contient de 0 à 15.</translation>
+    </message>
+    <message>
+        <source>The header announces %1 sensors; a probe header holds 0 to 15.</source>
+        <translation>L&apos;en-tête annonce %1 capteurs ; un en-tête de sonde en contient de 0 à 15.</translation>
+    </message>
+    <message>
+        <source>The probe&apos;s memory transfer ended early: %1 of %2 records arrived. Repeat the reading.</source>
+        <translation>Le transfert de la mémoire de la sonde s&apos;est arrêté trop tôt : %1 mesures sur %2 sont arrivées. Recommencez la lecture.</translation>
     </message>
 </context>
 </TS>

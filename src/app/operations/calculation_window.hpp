@@ -4,9 +4,13 @@
 #include "app/operations/progress_dialog.hpp"
 #include "interaction/progress_window.hpp"
 
+#include <QCoreApplication>
+
 namespace velmor {
 
 class CalculationWindow final : public ProgressWindow {
+    Q_DECLARE_TR_FUNCTIONS(velmor::CalculationWindow)
+
 public:
     CalculationWindow(std::filesystem::path animation, QtEventPump& pump, QWidget* mainWindow);
 

@@ -1,5 +1,7 @@
 #include "app/operations/reading_window.hpp"
 
+#include "app/shell/user_texts.hpp"
+
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -105,7 +107,7 @@ QString ReadingDialog::nextMaintenance() const {
 }
 
 void ReadingWindow::setOperation(const std::string& text) {
-    dialog_.setOperation(QCoreApplication::translate("velmor", text.c_str()));
+    dialog_.setOperation(wordOperation(text));
 }
 
 void ReadingWindow::setNextMaintenance(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "app/shell/error_handler.hpp"
 
 #include "base/errors.hpp"
+#include "link/link_error.hpp"
 
 #include <new>
 
@@ -10,6 +11,8 @@ bool ErrorHandler::run(const std::function<void()>& action) const {
     try {
         action();
         return true;
+    } catch (const LinkError& error) {
+        ui_.error(error.text());
     } catch (const Error& error) {
         ui_.error(error.what());
     } catch (const std::bad_alloc&) {

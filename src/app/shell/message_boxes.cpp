@@ -1,5 +1,7 @@
 #include "app/shell/message_boxes.hpp"
 
+#include "app/shell/user_texts.hpp"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -56,7 +58,9 @@ Button MessageBoxes::showMessage(const Message& message) {
     if (!buttons)
         buttons = QMessageBox::Ok;
 
-    const QString text = QCoreApplication::translate("velmor", message.text.c_str());
+    const QString text = message.identity.id == TextId::Plain
+                             ? QCoreApplication::translate("velmor", message.text.c_str())
+                             : wordUserText(message.identity);
     QMessageBox box(iconOf(message.kind), titleOf(message.kind), text, buttons, parent_);
     // The buttons in the program's language, whatever Qt's own translations installed.
     for (const Choice& choice : kChoices)

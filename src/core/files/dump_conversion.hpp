@@ -15,6 +15,4 @@ namespace velmor {
 bool ConvertDump(const std::filesystem::path& dump, const std::filesystem::path& measurementFile,
                  const MeasurementData& data, const Labels& labels, const ProgressCallback& progress = {});
 
-inline constexpr const char* kProcessingDataText = "Processing Data... Please Wait !";
-
 } // namespace velmor

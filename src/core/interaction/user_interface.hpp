@@ -1,7 +1,10 @@
 #pragma once
 // How the core talks to the user, the same in the desktop program, the command-line tool and the tests
-// (which record what was shown). Texts are the English source texts; the desktop program translates them.
+// (which record what was shown). A message holds its English text; the core's own texts also carry their
+// identity, which the desktop program words in the user's language.
 // It sits below the link and the workflows, which both speak through it.
+
+#include "base/user_text.hpp"
 
 #include <string>
 
@@ -16,9 +19,15 @@ constexpr Buttons operator|(Button a, Button b) {
 }
 
 struct Message {
+    Message() = default;
+    Message(MessageKind kind, std::string text, Buttons buttons = static_cast<Buttons>(Button::Ok),
+            UserText identity = {})
+        : kind(kind), text(std::move(text)), buttons(buttons), identity(std::move(identity)) {}
+
     MessageKind kind = MessageKind::Information;
     std::string text;
     Buttons buttons = static_cast<Buttons>(Button::Ok);
+    UserText identity; // Plain when the text is the program's own
 };
 
 class UserInterface {
@@ -32,6 +41,14 @@ public:
     }
     void warn(const std::string& text) { showMessage({MessageKind::Warning, text, unsigned(Button::Ok)}); }
     void error(const std::string& text) { showMessage({MessageKind::Error, text, unsigned(Button::Ok)}); }
+
+    // A text of the core, by its identity.
+    Button showText(MessageKind kind, const UserText& text, Buttons buttons) {
+        return showMessage({kind, englishText(text), buttons, text});
+    }
+    void inform(const UserText& text) { showText(MessageKind::Information, text, unsigned(Button::Ok)); }
+    void warn(const UserText& text) { showText(MessageKind::Warning, text, unsigned(Button::Ok)); }
+    void error(const UserText& text) { showText(MessageKind::Error, text, unsigned(Button::Ok)); }
 };
 
 } // namespace velmor

@@ -3,12 +3,18 @@
 // the probe unplugged mid-stream, a header that announces more sensors than the program can hold.
 
 #include "base/errors.hpp"
+#include "base/user_text.hpp"
 
 namespace velmor {
 
 class LinkError : public Error {
 public:
-    using Error::Error;
+    explicit LinkError(UserText text) : Error(englishText(text)), text_(std::move(text)) {}
+    // What the message says, for the program to word it.
+    const UserText& text() const noexcept { return text_; }
+
+private:
+    UserText text_;
 };
 
 } // namespace velmor

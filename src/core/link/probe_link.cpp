@@ -48,14 +48,14 @@ ProbeLink::~ProbeLink() {
 bool ProbeLink::enumerate() {
     if (transport_.enumerateDevices() > 0)
         return true;
-    ui_.warn(kPeripheralNotFoundText);
+    ui_.warn(UserText{TextId::PeripheralNotFound, {}});
     return false;
 }
 
 bool ProbeLink::open() {
     status_ = transport_.openDevice(0);
     if (status_ != usb_status::kSuccess && status_ != usb_status::kAlreadyOpen) {
-        ui_.warn(kCannotOpenDriverText);
+        ui_.warn(UserText{TextId::CannotOpenDriver, {}});
         if (const std::string advice = transport_.lastFailureAdvice(); !advice.empty())
             ui_.inform(advice);
         return false;
@@ -215,8 +215,7 @@ void ProbeLink::writeHeader(const HeaderValues& header, const Labels& labels,
                                      const std::function<void(int)>& progress) {
     const int sensors = header.SensorCount();
     if (sensors < 0 || sensors > kMaxHeaderSensors)
-        throw LinkError("The header announces " + std::to_string(sensors) +
-                        " sensors; a probe header holds 0 to 15.");
+        throw LinkError({TextId::HeaderSensorCount, {std::to_string(sensors)}});
     auto sendPacket = [&](int block, int field, int chunk, std::string_view text) {
         std::array<std::uint8_t, probe::kParameterPacketSize> packet{};
         packet[0] = byteOf(block);

@@ -25,8 +25,6 @@ namespace velmor {
 
 class UserInterface;
 
-inline constexpr const char* kPeripheralNotFoundText = "USB Peripheral Not Found.";
-inline constexpr const char* kCannotOpenDriverText = "Cannot Open USB Driver.";
 inline constexpr const char* kUnknownVersionText = "unknown";
 inline constexpr const char* kTransferFileName = "read.tmp";
 inline constexpr const char* kMemoryDumpName = "meas.tmp";

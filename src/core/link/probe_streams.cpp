@@ -26,10 +26,6 @@ void closeFile(FilePointer& file, const std::filesystem::path& path) {
     if (std::fclose(file.release()) != 0)
         throw FileError(path, "write", errno ? errno : EIO);
 }
-
-std::string bufferCount(long count) {
-    return count == 1 ? "1 buffer" : std::to_string(count) + " buffers";
-}
 } // namespace
 
 void ProbeLink::onReadComplete(std::uint8_t endpoint) {
@@ -122,12 +118,12 @@ std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(std::uint8_t sta
     if (s.writeFailed)
         throw FileError(s.path, "write", s.writeError);
     if (s.deviceGone)
-        throw LinkError("The probe was disconnected during the transfer; " + std::to_string(s.received) +
-                        " bytes had arrived. Connect it again and repeat the reading.");
+        throw LinkError({TextId::ProbeDisconnected, {std::to_string(s.received)}});
     // A lost buffer would shift every byte after it: the data cannot be trusted.
     if (s.failedBuffers > 0)
-        throw LinkError(bufferCount(s.failedBuffers) +
-                        " of the transfer could not be read; the data would be shifted. Repeat the reading.");
+        throw LinkError(s.failedBuffers == 1
+                            ? UserText{TextId::OneBufferLost, {}}
+                            : UserText{TextId::BuffersLost, {std::to_string(s.failedBuffers)}});
     result.bytes = s.received;
     return result;
 }
@@ -138,8 +134,7 @@ std::optional<HeaderValues> ProbeLink::readHeader(const HeaderValues& previous) 
         return std::nullopt;
 
     auto shortStream = [&](std::size_t needed) {
-        return LinkError("The probe's header transfer ended early: " + std::to_string(result->bytes) +
-                         " of " + std::to_string(needed) + " bytes arrived. Repeat the reading.");
+        return LinkError({TextId::HeaderEndedEarly, {std::to_string(result->bytes), std::to_string(needed)}});
     };
     FilePointer in = openFile(transferFile(), "rb", "open");
     std::vector<unsigned char> slot(probe::kSlotSize);
@@ -156,8 +151,7 @@ std::optional<HeaderValues> ProbeLink::readHeader(const HeaderValues& previous) 
     readBlock(0, probe::headerStreamSize(0));
     const int sensors = received.SensorCount();
     if (sensors < 0 || sensors > kMaxHeaderSensors)
-        throw LinkError("The probe's header announces " + std::to_string(sensors) +
-                        " sensors; a probe header holds 0 to 15.");
+        throw LinkError({TextId::ProbeHeaderSensorCount, {std::to_string(sensors)}});
     for (int block = 1; block <= sensors; ++block)
         readBlock(block, probe::headerStreamSize(sensors));
     return received;
@@ -167,8 +161,7 @@ MemoryTransfer ProbeLink::readMemory(const HeaderValues& header, int measurement
                                               const MemoryStreamObserver& observer) {
     const int sensors = header.SensorCount();
     if (sensors < 0 || sensors > kMaxHeaderSensors)
-        throw LinkError("The header announces " + std::to_string(sensors) +
-                        " sensors; a probe header holds 0 to 15.");
+        throw LinkError({TextId::HeaderSensorCount, {std::to_string(sensors)}});
     const std::size_t recordSize = probe::recordSize(sensors);
     const std::size_t paddedSize = probe::paddedRecordSize(sensors);
     MemoryTransfer transfer;
@@ -194,8 +187,8 @@ MemoryTransfer ProbeLink::readMemory(const HeaderValues& header, int measurement
         result->bytes > probe::kPreambleSize ? (result->bytes - probe::kPreambleSize) / paddedSize : 0;
     transfer.cancelled = result->cancelled;
     if (!transfer.cancelled && available < static_cast<std::uint64_t>(transfer.recordsExpected))
-        throw LinkError("The probe's memory transfer ended early: " + std::to_string(available) + " of " +
-                        std::to_string(transfer.recordsExpected) + " records arrived. Repeat the reading.");
+        throw LinkError({TextId::MemoryEndedEarly,
+                         {std::to_string(available), std::to_string(transfer.recordsExpected)}});
     transfer.recordsStored = static_cast<int>(
         std::min<std::uint64_t>(available, static_cast<std::uint64_t>(transfer.recordsExpected)));
 

@@ -9,7 +9,7 @@ namespace velmor {
 
 std::optional<ProbeConnection> ProbeConnection::open(ProbeLink& link, UserInterface& ui) {
     if (!link.connect()) {
-        ui.warn(kConnectionFailedText);
+        ui.warn(UserText{TextId::ConnectionFailed, {}});
         return std::nullopt;
     }
     return ProbeConnection(link);

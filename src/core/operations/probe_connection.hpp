@@ -15,8 +15,6 @@ namespace velmor {
 class ProbeLink;
 class UserInterface;
 
-inline constexpr const char* kConnectionFailedText = "Connexion Failed !";
-
 class ProbeConnection {
 public:
     // Connects; when that fails, warns "Connexion Failed !" (after the link's own message, if any) and

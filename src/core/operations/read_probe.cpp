@@ -16,7 +16,6 @@ namespace {
 constexpr std::array<const char*, 12> kMonthNames = {"January",   "February", "March",    "April",
                                                      "May",       "June",     "July",     "August",
                                                      "September", "October",  "November", "December"};
-constexpr const char* kCalculatingText = "Calculating Data. Please Wait...";
 
 // Closes the windows the workflow opened, whichever way it ends.
 struct ShownWindows {
@@ -36,10 +35,6 @@ struct ShownWindows {
     }
 };
 
-std::string cancelledText(int read, int expected) {
-    return "Reading cancelled: the first " + formatInt(read) + " of " + formatInt(expected) +
-           " records were read and loaded.";
-}
 } // namespace
 
 std::string nextMaintenanceText(const std::string& value) {
@@ -90,7 +85,7 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
     if (result.recordsRead <= 0) {
         open.closeReading();
         result.outcome = ReadProbeOutcome::MemoryEmpty;
-        context.ui.inform(result.cancelled ? "Reading cancelled: no record was read." : kMemoryEmptyText);
+        context.ui.inform(UserText{result.cancelled ? TextId::NoRecordRead : TextId::MemoryEmpty, {}});
         return result;
     }
 
@@ -98,7 +93,7 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
     probe.measurementCount = result.recordsRead;
     // The transfer is over: what arrived is converted whole, so Cancel has nothing left to stop.
     context.readingWindow.setCancellable(false);
-    context.readingWindow.setOperation(kProcessingDataText);
+    context.readingWindow.setOperation(englishPattern(TextId::ProcessingData));
     ConvertDump(link.memoryDump(), workingFile, probe, context.labels, [&](int percent) {
         context.readingWindow.setProgress(percent);
         return true;
@@ -110,7 +105,7 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
     observer.warning = [&](const std::string& text) { context.ui.warn(text); };
     if (context.calculationWindow) {
         context.calculationWindow->show();
-        context.calculationWindow->setOperation(kCalculatingText);
+        context.calculationWindow->setOperation(englishPattern(TextId::CalculatingData));
         open.calculationShown = true;
         observer.progress = [&](int percent) {
             context.calculationWindow->setProgress(percent);
@@ -122,13 +117,14 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
         context.calculationWindow->close();
     if (loaded != LoadResult::Loaded) {
         result.outcome = ReadProbeOutcome::InvalidFile;
-        context.ui.warn(kInvalidProbeFileText);
+        context.ui.warn(UserText{TextId::InvalidProbeFile, {}});
         return result;
     }
     result.outcome = ReadProbeOutcome::Loaded;
     result.openDisplay = result.recordsRead > 1;
     if (result.cancelled)
-        context.ui.inform(cancelledText(result.recordsRead, result.recordsExpected));
+        context.ui.inform(UserText{TextId::RecordsKeptAfterCancel,
+                                   {formatInt(result.recordsRead), formatInt(result.recordsExpected)}});
     return result;
 }
 

@@ -30,8 +30,6 @@ namespace velmor {
 class ProbeLink;
 class UserInterface;
 
-inline constexpr const char* kMemoryEmptyText = "The probe memory is empty !";
-inline constexpr const char* kInvalidProbeFileText = "Fichier invalide";
 inline constexpr const char* kWorkingFileName = "meas.mra";
 
 struct ReadProbeContext {

@@ -1,0 +1,66 @@
+#include "app/shell/user_texts.hpp"
+
+#include <QCoreApplication>
+
+namespace velmor {
+
+namespace {
+constexpr const char* kContext = "velmor::UserText";
+
+struct Wording {
+    TextId id;
+    const char* pattern;
+};
+// clang-format off
+constexpr Wording kWordings[] = {
+    {TextId::PeripheralNotFound, QT_TRANSLATE_NOOP("velmor::UserText", "USB Peripheral Not Found.")},
+    {TextId::CannotOpenDriver, QT_TRANSLATE_NOOP("velmor::UserText", "Cannot Open USB Driver.")},
+    {TextId::ConnectionFailed, QT_TRANSLATE_NOOP("velmor::UserText", "Connexion Failed !")},
+    {TextId::MemoryEmpty, QT_TRANSLATE_NOOP("velmor::UserText", "The probe memory is empty !")},
+    {TextId::NoRecordRead, QT_TRANSLATE_NOOP("velmor::UserText", "Reading cancelled: no record was read.")},
+    {TextId::RecordsKeptAfterCancel, QT_TRANSLATE_NOOP("velmor::UserText",
+        "Reading cancelled: the first %1 of %2 records were read and loaded.")},
+    {TextId::InvalidProbeFile, QT_TRANSLATE_NOOP("velmor::UserText", "Fichier invalide")},
+    {TextId::ProcessingData, QT_TRANSLATE_NOOP("velmor::UserText", "Processing Data... Please Wait !")},
+    {TextId::CalculatingData, QT_TRANSLATE_NOOP("velmor::UserText", "Calculating Data. Please Wait...")},
+    {TextId::ProbeDisconnected, QT_TRANSLATE_NOOP("velmor::UserText",
+        "The probe was disconnected during the transfer; %1 bytes had arrived. Connect it again and repeat the "
+        "reading.")},
+    {TextId::OneBufferLost, QT_TRANSLATE_NOOP("velmor::UserText",
+        "1 buffer of the transfer could not be read; the data would be shifted. Repeat the reading.")},
+    {TextId::BuffersLost, QT_TRANSLATE_NOOP("velmor::UserText",
+        "%1 buffers of the transfer could not be read; the data would be shifted. Repeat the reading.")},
+    {TextId::HeaderEndedEarly, QT_TRANSLATE_NOOP("velmor::UserText",
+        "The probe's header transfer ended early: %1 of %2 bytes arrived. Repeat the reading.")},
+    {TextId::ProbeHeaderSensorCount, QT_TRANSLATE_NOOP("velmor::UserText",
+        "The probe's header announces %1 sensors; a probe header holds 0 to 15.")},
+    {TextId::HeaderSensorCount, QT_TRANSLATE_NOOP("velmor::UserText",
+        "The header announces %1 sensors; a probe header holds 0 to 15.")},
+    {TextId::MemoryEndedEarly, QT_TRANSLATE_NOOP("velmor::UserText",
+        "The probe's memory transfer ended early: %1 of %2 records arrived. Repeat the reading.")},
+};
+// clang-format on
+} // namespace
+
+const char* translatablePattern(TextId id) {
+    for (const Wording& wording : kWordings)
+        if (wording.id == id)
+            return wording.pattern;
+    return nullptr;
+}
+
+QString wordUserText(const UserText& text) {
+    if (text.id == TextId::Plain)
+        return QCoreApplication::translate("velmor", text.arguments.empty() ? "" : text.arguments[0].c_str());
+    const char* pattern = translatablePattern(text.id);
+    if (!pattern)
+        return QString::fromStdString(englishText(text));
+    const QString translated = QCoreApplication::translate(kContext, pattern);
+    return QString::fromStdString(fillPattern(translated.toStdString(), text.arguments));
+}
+
+QString wordOperation(const std::string& english) {
+    return QCoreApplication::translate(kContext, english.c_str());
+}
+
+} // namespace velmor

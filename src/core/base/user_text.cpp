@@ -1,0 +1,65 @@
+#include "base/user_text.hpp"
+
+namespace velmor {
+
+const char* englishPattern(TextId id) {
+    switch (id) {
+    case TextId::Plain:
+        return "%1";
+    case TextId::PeripheralNotFound:
+        return "USB Peripheral Not Found.";
+    case TextId::CannotOpenDriver:
+        return "Cannot Open USB Driver.";
+    case TextId::ConnectionFailed:
+        return "Connexion Failed !";
+    case TextId::MemoryEmpty:
+        return "The probe memory is empty !";
+    case TextId::NoRecordRead:
+        return "Reading cancelled: no record was read.";
+    case TextId::RecordsKeptAfterCancel:
+        return "Reading cancelled: the first %1 of %2 records were read and loaded.";
+    case TextId::InvalidProbeFile:
+        return "Fichier invalide";
+    case TextId::ProcessingData:
+        return "Processing Data... Please Wait !";
+    case TextId::CalculatingData:
+        return "Calculating Data. Please Wait...";
+    case TextId::ProbeDisconnected:
+        return "The probe was disconnected during the transfer; %1 bytes had arrived. Connect it again and "
+               "repeat the reading.";
+    case TextId::OneBufferLost:
+        return "1 buffer of the transfer could not be read; the data would be shifted. Repeat the reading.";
+    case TextId::BuffersLost:
+        return "%1 buffers of the transfer could not be read; the data would be shifted. Repeat the reading.";
+    case TextId::HeaderEndedEarly:
+        return "The probe's header transfer ended early: %1 of %2 bytes arrived. Repeat the reading.";
+    case TextId::ProbeHeaderSensorCount:
+        return "The probe's header announces %1 sensors; a probe header holds 0 to 15.";
+    case TextId::HeaderSensorCount:
+        return "The header announces %1 sensors; a probe header holds 0 to 15.";
+    case TextId::MemoryEndedEarly:
+        return "The probe's memory transfer ended early: %1 of %2 records arrived. Repeat the reading.";
+    }
+    return "%1";
+}
+
+std::string fillPattern(std::string_view pattern, const std::vector<std::string>& arguments) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const std::size_t index = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && index < arguments.size()) {
+            text += arguments[index];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+std::string englishText(const UserText& text) {
+    return fillPattern(englishPattern(text.id), text.arguments);
+}
+
+} // namespace velmor

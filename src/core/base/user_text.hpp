@@ -1,0 +1,52 @@
+#pragma once
+// The texts the core shows to the user, by identity: what is said (a `TextId`) and the values it names, as
+// they are to be shown. The command-line tool shows the English wording of `englishText`; the desktop program
+// words each identity in the user's language, so a text that names a number is translated too.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmor {
+
+enum class TextId {
+    Plain, // a text of its own, the one argument, shown as it stands
+    // Messages of the probe link and the workflows
+    PeripheralNotFound,
+    CannotOpenDriver,
+    ConnectionFailed,
+    MemoryEmpty,
+    NoRecordRead,
+    RecordsKeptAfterCancel, // records read, records expected
+    InvalidProbeFile,
+    // Operations shown in the progress windows
+    ProcessingData,
+    CalculatingData,
+    // Transfers that cannot be trusted
+    ProbeDisconnected, // bytes received
+    OneBufferLost,
+    BuffersLost,            // buffers
+    HeaderEndedEarly,       // bytes received, bytes needed
+    ProbeHeaderSensorCount, // sensors
+    HeaderSensorCount,      // sensors
+    MemoryEndedEarly,       // records received, records expected
+};
+inline constexpr int kTextIdCount = static_cast<int>(TextId::MemoryEndedEarly) + 1;
+
+struct UserText {
+    TextId id = TextId::Plain;
+    std::vector<std::string> arguments;
+};
+
+// A text of its own (already worded), shown as it stands.
+inline UserText plainText(std::string text) {
+    return {TextId::Plain, {std::move(text)}};
+}
+
+// The English pattern of an identity, "%1", "%2"... standing for its arguments; "%1" for `Plain`.
+const char* englishPattern(TextId id);
+// The pattern with each "%n" replaced by the n-th argument (arguments are not searched for markers).
+std::string fillPattern(std::string_view pattern, const std::vector<std::string>& arguments);
+std::string englishText(const UserText& text);
+
+} // namespace velmor
