@@ -30,6 +30,8 @@ SimulatedProbeState stoppedWith(int records, int sensors) {
     return state;
 }
 
+void ignoreRecords(std::span<const std::uint8_t>) {}
+
 std::string fileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -57,7 +59,7 @@ protected:
     void start(SimulatedProbeState state, ProbeFaults faults = 0) {
         emulator = std::make_unique<ProbeEmulator>(std::move(state), faults);
         transport = std::make_unique<usb::LibusbTransport>();
-        link = std::make_unique<ProbeLink>(*transport, clock, pump, ui, directory);
+        link = std::make_unique<ProbeLink>(*transport, clock, pump, ui);
     }
 
     SystemClock clock;
@@ -88,7 +90,7 @@ TEST_F(LibusbTest, TheSettingsNarrowTheSearchToOneVendorAndProduct) {
     emulator = std::make_unique<ProbeEmulator>(stoppedWith(10, 1));
     EXPECT_EQ(usb::LibusbTransport({.only = UsbDeviceId{0xfff0, 0x0101}}).enumerateDevices(), 1);
     usb::LibusbTransport other({.only = parseUsbDeviceId("fff0:0102")});
-    ProbeLink otherLink(other, clock, pump, ui, directory);
+    ProbeLink otherLink(other, clock, pump, ui);
     EXPECT_FALSE(otherLink.connect());
     EXPECT_EQ(ui.texts(), std::vector<std::string>{"USB Peripheral Not Found."});
 }
@@ -126,21 +128,20 @@ TEST_F(LibusbTest, ReadAllDataThroughLibusb) {
     EXPECT_EQ(result.recordsRead, 1500);
     EXPECT_EQ(data.series.length(), 1500u);
     EXPECT_EQ(data.header.masterField(master::kProbeNumber), "R1042");
-    EXPECT_EQ(fileBytes(link->transferFile()).size(), 64u + 1500 * 64);
     EXPECT_EQ(emulator->urbsInFlight(), 0); // every transfer came back at the stop
 
     // The same bytes as the simulated probe gives without USB in between.
     FakeClock fakeClock;
     FakePump fakePump;
     SimulatedProbe direct(fakeClock, state);
-    const auto directDirectory = directory / "direct";
-    std::filesystem::create_directories(directDirectory);
-    ProbeLink directLink(direct, fakeClock, fakePump, ui, directDirectory);
+    ProbeLink directLink(direct, fakeClock, fakePump, ui);
     ASSERT_TRUE(directLink.connect());
     HeaderValues header;
     header = directLink.readHeader(header).value();
-    directLink.readMemory(header, 1500);
-    EXPECT_EQ(fileBytes(link->memoryDump()), fileBytes(directLink.memoryDump()));
+    std::string records;
+    directLink.readMemory(header, 1500,
+                          [&](std::span<const std::uint8_t> r) { records.append(r.begin(), r.end()); });
+    EXPECT_EQ(fileBytes(directory / kMemoryDumpName), records);
 }
 
 TEST_F(LibusbTest, UnpluggedMidTransferIsAClearErrorNotAHang) {
@@ -151,7 +152,7 @@ TEST_F(LibusbTest, UnpluggedMidTransferIsAClearErrorNotAHang) {
     emulator->unplugAfter(emulator->streamBytesSent() + 40 * 64);
     const auto before = std::chrono::steady_clock::now();
     try {
-        link->readMemory(header, 2000);
+        link->readMemory(header, 2000, ignoreRecords);
         ADD_FAILURE() << "the unplug went unnoticed";
     } catch (const LinkError& error) {
         EXPECT_NE(std::string(error.what()).find("disconnected"), std::string::npos) << error.what();
@@ -168,12 +169,12 @@ TEST_F(LibusbTest, AStalledEndpointIsAClearErrorAndTheNextConnectClearsIt) {
     HeaderValues header;
     header = link->readHeader(header).value();
     emulator->haltAfter(emulator->streamBytesSent() + 40 * 64);
-    EXPECT_THROW(link->readMemory(header, 2000), LinkError);
+    EXPECT_THROW(link->readMemory(header, 2000, ignoreRecords), LinkError);
     EXPECT_EQ(emulator->urbsInFlight(), 0);
     link->disconnect();
 
     // Repeating the reading, as the message says, works without unplugging the probe.
     ASSERT_TRUE(link->connect());
     header = link->readHeader(header).value();
-    EXPECT_EQ(link->readMemory(header, 2000).recordsStored, 2000);
+    EXPECT_EQ(link->readMemory(header, 2000, ignoreRecords).recordsStored, 2000);
 }

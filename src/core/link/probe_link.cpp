@@ -26,10 +26,8 @@ std::uint32_t bigEndian(const std::vector<std::uint8_t>& bytes) {
 }
 } // namespace
 
-ProbeLink::ProbeLink(Transport& transport, Clock& clock, EventPump& pump, UserInterface& ui,
-                     std::filesystem::path programDirectory)
-    : transport_(transport), clock_(clock), pump_(pump), ui_(ui),
-      programDirectory_(std::move(programDirectory)) {
+ProbeLink::ProbeLink(Transport& transport, Clock& clock, EventPump& pump, UserInterface& ui)
+    : transport_(transport), clock_(clock), pump_(pump), ui_(ui) {
     transport_.setCompletionHandler([this](std::uint8_t endpoint) { onReadComplete(endpoint); });
 }
 
