@@ -4,6 +4,7 @@
 #include "core/link/link_fakes.hpp"
 #include "link/link_error.hpp"
 #include "link/probe_link.hpp"
+#include "link/probe_protocol.hpp"
 #include "operations/read_probe.hpp"
 #include "usb/libusb_transport.hpp"
 #include "usb/probe_emulator.hpp"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 #include <iterator>
 #include <string_view>
 #include <unistd.h>
@@ -100,6 +102,43 @@ TEST_F(LibusbTest, AnotherMakersDeviceIsRefusedSilently) {
     EXPECT_FALSE(link->connect());
     EXPECT_TRUE(emulator->requests().empty());
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(LibusbTest, ADeviceAnotherProgramHoldsIsRefusedWithItsReason) {
+    start(stoppedWith(10, 1), unsigned(ProbeFault::Busy));
+    EXPECT_FALSE(link->connect());
+    ASSERT_EQ(ui.texts().size(), 2u);
+    EXPECT_EQ(ui.texts()[0], "Cannot Open USB Driver.");
+    EXPECT_EQ(ui.texts()[1], std::string(kDeviceBusyReasonText) + " [LIBUSB_ERROR_BUSY]");
+    EXPECT_EQ(link->lastStatus(), usb_status::kBusy);
+}
+
+TEST_F(LibusbTest, StreamTransfersThatTimeOutAreSentAgainAndLoseNothing) {
+    start(stoppedWith(100, 1));
+    ASSERT_TRUE(link->connect());
+    std::vector<std::uint8_t> received, buffer;
+    long failures = 0;
+    transport->setCompletionHandler([&](std::uint8_t endpoint) {
+        if (transport->readData(endpoint, buffer).ok())
+            received.insert(received.end(), buffer.begin(), buffer.end());
+        else
+            ++failures;
+    });
+    ASSERT_TRUE(transport->startReading(kMemoryEndpoint, 64, 8, 5).ok());
+    // Nothing to send for longer than a transfer waits: every transfer times out at least once.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(transport->deliverCompletions(), 0u);
+    ASSERT_TRUE(transport->vendorOut(probe::kReadMemory, {}).ok());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (received.size() < 64 + 100 * 64 && std::chrono::steady_clock::now() < deadline) {
+        transport->deliverCompletions();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(received.size(), 64u + 100 * 64);
+    EXPECT_EQ(failures, 0);
+    transport->stopReading(kMemoryEndpoint);
+    EXPECT_EQ(emulator->urbsInFlight(), 0);
+    transport->setCompletionHandler({});
 }
 
 TEST_F(LibusbTest, ControlRequestsCarryTheirPayloadBothWays) {

@@ -27,6 +27,12 @@ class UserInterface;
 inline constexpr const char* kPeripheralNotFoundText = "USB Peripheral Not Found.";
 inline constexpr const char* kCannotOpenDriverText = "Cannot Open USB Driver.";
 inline constexpr const char* kUnknownVersionText = "unknown";
+inline constexpr const char* kAccessDeniedReasonText =
+    "Access denied: install the udev rule (see README: \"Access to the probe\"), then plug the probe in again.";
+inline constexpr const char* kDeviceBusyReasonText =
+    "Device busy: another program holds it. Close that program, then try again.";
+inline constexpr const char* kDeviceGoneReasonText = "The probe is gone: plug it in again.";
+inline constexpr const char* kTimedOutReasonText = "The probe did not answer in time: unplug it and plug it in again.";
 
 inline constexpr Milliseconds kHeaderQuietInterval{500};
 inline constexpr Milliseconds kMemoryQuietInterval{100};
@@ -47,6 +53,10 @@ struct MemoryTransfer {
     int recordsStored = 0;  // records handed over
     bool cancelled = false; // the reading window's Cancel stopped the stream
 };
+
+// Why the probe could not be opened, for the user: what to do, then the platform's own name of the error in
+// brackets when it gave one.
+std::string openFailureReason(UsbStatus status);
 
 class ProbeLink {
 public:
@@ -112,6 +122,7 @@ private:
 
     bool requestIn(std::uint8_t request, std::vector<std::uint8_t>& buffer);
     void requestOut(std::uint8_t request, std::span<const std::uint8_t> payload = {});
+    void refuseOpen();
     bool deleteAndWait(std::uint8_t request, Milliseconds timeOut);
     // Pumps events and delivers completions for `duration`.
     void waitPumping(Milliseconds duration);

@@ -15,6 +15,7 @@ struct ProbeLink::Stream {
     std::vector<std::uint8_t> buffer;
     std::uint64_t received = 0;
     long failedBuffers = 0;
+    UsbStatus lastFailure;
     bool deviceGone = false;
     // What the bytes' receiver threw (a dump that cannot be written): the stream stops and it goes on.
     std::exception_ptr receiverFailure;

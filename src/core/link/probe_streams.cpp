@@ -39,8 +39,9 @@ void ProbeLink::onReadComplete(std::uint8_t endpoint) {
     if (status_ == usb_status::kNoData)
         return;
     s.lastActivity = clock_.elapsed();
-    if (status_ != usb_status::kSuccess) {
+    if (!status_.ok()) {
         ++s.failedBuffers;
+        s.lastFailure = status_;
         s.deviceGone = s.deviceGone || status_ == usb_status::kDeviceGone || status_ == usb_status::kNoDevice;
         return;
     }
@@ -113,8 +114,8 @@ std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(
                         " bytes had arrived. Connect it again and repeat the reading.");
     // A lost buffer would shift every byte after it: the data cannot be trusted.
     if (s.failedBuffers > 0)
-        throw LinkError(bufferCount(s.failedBuffers) +
-                        " of the transfer could not be read; the data would be shifted. Repeat the reading.");
+        throw LinkError(bufferCount(s.failedBuffers) + " of the transfer could not be read (" +
+                        describe(s.lastFailure) + "); the data would be shifted. Repeat the reading.");
     result.bytes = s.received;
     return result;
 }
