@@ -11,11 +11,8 @@ namespace velmor::cli {
 
 int runExport(Arguments args) {
     Options options(args);
-    const auto files = options.positional();
-    if (files.size() != 2 || !options.unknown().empty()) {
-        std::cerr << "usage: velmor-cli export FILE.mra OUT.xls\n";
-        return kUsageError;
-    }
+    options.rejectUnknown();
+    const auto files = options.positional(2, "the measurement file and the table to write");
     try {
         MeasurementData data;
         ExportMeasurements(files[0], files[1], data, Labels::english());

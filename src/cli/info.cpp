@@ -130,11 +130,8 @@ void printJson(const std::string& file, const MeasurementData& data,
 int runInfo(Arguments args) {
     Options options(args);
     const bool json = options.flag("--json");
-    const auto files = options.positional();
-    if (files.size() != 1 || !options.unknown().empty()) {
-        std::cerr << "usage: velmor-cli info FILE.mra [--json]\n";
-        return kUsageError;
-    }
+    options.rejectUnknown();
+    const auto files = options.positional(1, "the measurement file");
     MeasurementData data;
     try {
         LoadObserver observer;

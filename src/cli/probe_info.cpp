@@ -24,13 +24,10 @@ void printBlock(const HeaderValues& header, int block, const std::array<std::str
 int runProbeInfo(Arguments args) {
     Options options(args);
     auto session = openProbeSession(options);
+    options.rejectUnknown();
+    options.positional(0, "");
     if (!session)
         return kUsageError;
-    if (!options.positional().empty() || !options.unknown().empty()) {
-        std::cerr << "usage: velmor-cli probe-info [--simulate[=STATE_FILE]] [--fault=NAME,...] "
-                     "[--device=VID:PID]\n";
-        return kUsageError;
-    }
     ProbeLink& link = *session->link;
     if (!link.USB_ProbeConnect()) {
         session->ui.warn(kConnectionFailedText);

@@ -36,16 +36,6 @@ const char* kindText(MessageKind kind) {
     return "";
 }
 
-// The --simulate option with or without its value (a following argument is never taken as its value).
-std::optional<std::string> simulateOption(Options& options, bool& given) {
-    std::string value;
-    given = options.flag("--simulate");
-    if (!given && options.value("--simulate", value)) {
-        given = true;
-        return value;
-    }
-    return std::nullopt;
-}
 } // namespace
 
 Button TerminalUi::showMessage(const Message& message) {
@@ -132,8 +122,8 @@ ProbeSession::~ProbeSession() {
 
 std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
     auto session = std::make_unique<ProbeSession>();
-    bool simulate = false;
-    const auto stateFile = simulateOption(options, simulate);
+    std::string stateFile;
+    const bool simulate = options.flagOrValue("--simulate", stateFile);
     std::string faultList, device, rate;
     const bool faultsGiven = options.value("--fault", faultList);
     const bool rateGiven = options.value("--rate", rate);
@@ -161,9 +151,8 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
                 }
                 probeOptions.bytesPerSecond = static_cast<std::size_t>(*bytesPerSecond);
             }
-            const std::filesystem::path file = stateFile && !stateFile->empty()
-                                                   ? std::filesystem::path(*stateFile)
-                                                   : defaultSimulatedProbeFile();
+            const std::filesystem::path file =
+                !stateFile.empty() ? std::filesystem::path(stateFile) : defaultSimulatedProbeFile();
             std::filesystem::create_directories(file.parent_path().empty() ? "." : file.parent_path());
             session->transport = SimulatedProbe::fromFile(session->clock, file, probeOptions);
         } else {

@@ -11,14 +11,10 @@ namespace velmor::cli {
 int runRead(Arguments args) {
     Options options(args);
     auto session = openProbeSession(options);
-    const auto files = options.positional();
+    options.rejectUnknown();
+    const auto files = options.positional(1, "the measurement file to write");
     if (!session)
         return kUsageError;
-    if (files.size() != 1 || !options.unknown().empty()) {
-        std::cerr << "usage: velmor-cli read OUT.mra [--simulate[=STATE_FILE]] [--fault=NAME,...] "
-                     "[--device=VID:PID]\n";
-        return kUsageError;
-    }
     MeasurementData data;
     TerminalProgress readingWindow;
     try {
