@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <sstream>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -350,6 +352,42 @@ TEST(DumpConversion, PartialLastRecordAndEmptyDump) {
     EXPECT_THROW(ConvertDump(dir / "missing.tmp", dir / "x.mra", probe, Labels::english()), FileError);
     probe.header.masterField(master::kSensorNumber) = "16";
     EXPECT_THROW(ConvertDump(dir / "meas.tmp", dir / "x.mra", probe, Labels::english()), FileContentError);
+}
+
+// A full disk, made here by a limit on the size of the files this process writes.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+TEST(DumpConversion, AFullDiskLeavesThePreviousFileWhole) {
+    test::TempDir dir;
+    const MeasurementData probe = test::smallProbe();
+    test::writeBytes(dir / "meas.tmp", std::string(48 * 2000, '\x01'));
+    test::writeBytes(dir / "meas.mra", "the previous reading");
+    {
+        FullDisk full(64 * 1024);
+        EXPECT_THROW(ConvertDump(dir / "meas.tmp", dir / "meas.mra", probe, Labels::english()), FileError);
+    }
+    EXPECT_EQ(test::readBytes(dir / "meas.mra"), "the previous reading");
+    EXPECT_FALSE(std::filesystem::exists(dir / "meas.mra.writing"));
+    ASSERT_TRUE(ConvertDump(dir / "meas.tmp", dir / "meas.mra", probe, Labels::english()));
+    MeasurementData data;
+    EXPECT_EQ(LoadMeasurementFile(dir / "meas.mra", data), LoadResult::Loaded) << "and its lines are in step";
 }
 
 TEST(Export, OneSensorWithoutCounterAndAFileThatIsNotAMeasurementFile) {
