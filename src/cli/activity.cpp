@@ -8,6 +8,7 @@
 #include "cli/json.hpp"
 #include "display/display_charts.hpp"
 #include "display/volumic_activity.hpp"
+#include "cli/measurement_input.hpp"
 #include "files/measurement_loader.hpp"
 
 #include <iostream>
@@ -103,18 +104,8 @@ int runActivity(Arguments args) {
     const auto request = std::optional<Request>(parse(args));
 
     MeasurementData data;
-    try {
-        LoadObserver observer;
-        observer.warning = [](const std::string& text) { std::cerr << "warning: " << text << "\n"; };
-        if (LoadMeasurementFile(request->file, data, observer) != LoadResult::Loaded) {
-            std::cerr << "velmor-cli: " << request->file
-                      << ": Invalid file (no HEADER or MEASUREMENTS section)\n";
-            return kDataError;
-        }
-    } catch (const Error& error) {
-        std::cerr << "velmor-cli: " << error.what() << "\n";
+    if (!loadForCommand(request->file, data))
         return kDataError;
-    }
     const MeasurementSeries& series = data.series;
     const std::size_t length = series.values(QtyRadonPulses, 0).size();
     if (length < 2) {

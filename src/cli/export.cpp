@@ -4,6 +4,7 @@
 
 #include "base/errors.hpp"
 #include "cli/commands.hpp"
+#include "cli/measurement_input.hpp"
 
 #include <iostream>
 
@@ -16,6 +17,7 @@ int runExport(Arguments args) {
     try {
         MeasurementData data;
         ExportMeasurements(files[0], files[1], data, Labels::english());
+        printLoadNotice(files[0], data.loadReport);
     } catch (const Error& error) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return kDataError;

@@ -2,6 +2,7 @@
 
 #include "base/datetime.hpp"
 #include "base/errors.hpp"
+#include "cli/columns.hpp"
 #include "cli/probe_session.hpp"
 #include "operations/read_probe.hpp"
 
@@ -16,7 +17,7 @@ void printBlock(const HeaderValues& header, int block, const std::array<std::str
         const std::string& value = header.field(block, field);
         if (labels[field] == "Reserved" && value.empty())
             continue;
-        std::cout << "  " << std::left << std::setw(40) << labels[field] << value << "\n";
+        std::cout << "  " << padded(labels[field], 40) << value << "\n";
     }
 }
 } // namespace
@@ -27,7 +28,7 @@ int runProbeInfo(Arguments args) {
     options.rejectUnknown();
     options.positional(0, "");
     if (!session)
-        return kUsageError;
+        return kDataError;
     ProbeLink& link = *session->link;
     if (!link.USB_ProbeConnect()) {
         session->ui.warn(kConnectionFailedText);
