@@ -3,8 +3,8 @@
 #include "base/errors.hpp"
 #include "base/numbers.hpp"
 #include "link/simulated_probe.hpp"
-
 #include "operations/read_probe.hpp"
+#include "transport/transport_factory.hpp"
 
 #include <atomic>
 #include <cstring>
@@ -12,10 +12,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <unistd.h>
-
-#ifdef VELMOR_HAVE_USB
-#include "usb/libusb_transport.hpp"
-#endif
 
 namespace velmor::cli {
 
@@ -170,45 +166,38 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
     const bool faultsGiven = options.value("--fault", faultList);
     const bool rateGiven = options.value("--rate", rate);
     const bool deviceGiven = options.value("--device", device);
-    try {
-        if (simulate) {
-            SimulatedProbe::Options probeOptions;
-            std::string_view rest = faultList;
-            while (!rest.empty()) {
-                const auto comma = rest.find(',');
-                const std::string_view name = rest.substr(0, comma);
-                const auto fault = probeFaultNamed(name);
-                if (!fault)
-                    throw UsageError("unknown fault \"" + std::string(name) + "\"");
-                probeOptions.faults |= static_cast<unsigned>(*fault);
-                rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-            }
-            if (rateGiven) {
-                const auto bytesPerSecond = tryParseInt(rate);
-                if (!bytesPerSecond || *bytesPerSecond < 0)
-                    throw UsageError("--rate wants bytes per second, as 64000, not \"" + rate + "\"");
-                probeOptions.bytesPerSecond = static_cast<std::size_t>(*bytesPerSecond);
-            }
-            const std::filesystem::path file =
-                !stateFile.empty() ? std::filesystem::path(stateFile) : defaultSimulatedProbeFile();
-            std::filesystem::create_directories(file.parent_path().empty() ? "." : file.parent_path());
-            session->transport = SimulatedProbe::fromFile(session->clock, file, probeOptions);
-        } else {
-            if (faultsGiven || rateGiven)
-                throw UsageError("--fault and --rate need --simulate");
-#ifdef VELMOR_HAVE_USB
-            usb::LibusbTransport::Options usbOptions;
-            if (deviceGiven) {
-                usbOptions.only = usb::parseVendorProduct(device);
-                if (!usbOptions.only)
-                    throw UsageError("--device wants VID:PID in hexadecimal, as 1234:abcd");
-            }
-            session->transport = std::make_unique<usb::LibusbTransport>(usbOptions);
-#else
-            (void)deviceGiven;
-            throw UsageError("built without USB support; use --simulate");
-#endif
+    TransportChoice choice;
+    if (simulate) {
+        choice.simulation = std::filesystem::path(stateFile); // empty: the default state file
+        std::string_view rest = faultList;
+        while (!rest.empty()) {
+            const auto comma = rest.find(',');
+            const std::string_view name = rest.substr(0, comma);
+            const auto fault = probeFaultNamed(name);
+            if (!fault)
+                throw UsageError("unknown fault \"" + std::string(name) + "\"");
+            choice.simulationOptions.faults |= static_cast<unsigned>(*fault);
+            rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
         }
+        if (rateGiven) {
+            const auto bytesPerSecond = tryParseInt(rate);
+            if (!bytesPerSecond || *bytesPerSecond < 0)
+                throw UsageError("--rate wants bytes per second, as 64000, not \"" + rate + "\"");
+            choice.simulationOptions.bytesPerSecond = static_cast<std::size_t>(*bytesPerSecond);
+        }
+    } else {
+        if (faultsGiven || rateGiven)
+            throw UsageError("--fault and --rate need --simulate");
+        if (!usbSupported())
+            throw UsageError("built without USB support; use --simulate");
+        if (deviceGiven) {
+            choice.device = parseUsbDeviceId(device);
+            if (!choice.device)
+                throw UsageError("--device wants VID:PID in hexadecimal, as 1234:abcd");
+        }
+    }
+    try {
+        session->transport = makeTransport(session->clock, choice);
         session->workDirectory =
             std::filesystem::temp_directory_path() / ("velmor-cli-" + std::to_string(::getpid()));
         rememberWorkFolder(session->workDirectory);
