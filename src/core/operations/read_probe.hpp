@@ -19,6 +19,7 @@
 #include "data/labels.hpp"
 #include "files/measurement_data.hpp"
 #include "interaction/progress_window.hpp"
+#include "operations/probe_connection.hpp"
 #include "operations/reading_progress.hpp"
 
 #include <filesystem>
@@ -29,7 +30,6 @@ namespace velmor {
 class ProbeLink;
 class UserInterface;
 
-inline constexpr const char* kConnectionFailedText = "Connexion Failed !";
 inline constexpr const char* kMemoryEmptyText = "The probe memory is empty !";
 inline constexpr const char* kInvalidProbeFileText = "Fichier invalide";
 inline constexpr const char* kWorkingFileName = "meas.mra";
