@@ -1,6 +1,7 @@
 #include "app/shell/application.hpp"
 
 #include "app/shell/command_line.hpp"
+#include "app/shell/emblem.hpp"
 #include "app/shell/file_dialogs.hpp"
 #include "app/shell/main_window.hpp"
 #include "app/shell/message_boxes.hpp"
@@ -36,6 +37,7 @@ int runVelmor(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Trevon"));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.trevon.Velmor"));
+    QApplication::setWindowIcon(emblemIcon());
 
     const CommandLine commandLine = parseCommandLine(QApplication::arguments().mid(1));
     const ProgramFiles files{locateProgramDirectory()};

@@ -1,6 +1,7 @@
 #include "app/shell/emblem.hpp"
 
 #include <QPainterPath>
+#include <QPixmap>
 #include <QRadialGradient>
 
 namespace velmor {
@@ -62,6 +63,21 @@ struct Painter {
 void paintEmblem(QPainter& painter) {
     for (const EmblemShape& shape : emblemShapes())
         std::visit(Painter{painter}, shape);
+}
+
+QIcon emblemIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 100.0, size / 100.0);
+        paintEmblem(painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 } // namespace velmor

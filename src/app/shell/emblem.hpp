@@ -4,6 +4,7 @@
 // (tools/icon) writes the same shapes as the program's SVG and PNG icons.
 
 #include <QColor>
+#include <QIcon>
 #include <QPainter>
 #include <QPolygonF>
 #include <QRectF>
@@ -39,5 +40,8 @@ const std::vector<EmblemShape>& emblemShapes();
 
 // Paints the shapes in the painter's current coordinates (scale it so that 100 units fill the space).
 void paintEmblem(QPainter& painter);
+
+// The emblem as the windows' icon, at the usual sizes (needs a QGuiApplication).
+QIcon emblemIcon();
 
 } // namespace velmor
