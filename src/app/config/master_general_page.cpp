@@ -12,44 +12,38 @@
 namespace velmor {
 
 MasterGeneralPage::MasterGeneralPage(QWidget* parent) : ParameterPage(tr("General"), parent) {
-    auto* identity = makeForm();
-    identity->addRow(tr("Instrument Number"), bindField(0, master::kProbeNumber, Input::Text, 6,
-                                                        Writable::Administrator));
-    identity->addRow(tr("Number Of Sensors"), bindField(0, master::kSensorNumber, Input::Integer, 2,
-                                                        Writable::Administrator));
-    identity->addRow(tr("Probe Type"),
-                     bindField(0, master::kProbeType, Input::Integer, 6, Writable::Administrator));
+    // One column in three groups: identity, maintenance and launch, records and link.
+    auto* form = makeForm();
+    auto gap = [form] { form->addItem(new QSpacerItem(0, 8, QSizePolicy::Minimum, QSizePolicy::Fixed)); };
+    form->addRow(tr("Instrument Number"),
+                 bindField(0, master::kProbeNumber, Input::Text, 6, Writable::Administrator));
+    form->addRow(tr("Number Of Sensors"),
+                 bindField(0, master::kSensorNumber, Input::Integer, 2, Writable::Administrator));
+    form->addRow(tr("Probe Type"), bindField(0, master::kProbeType, Input::Integer, 6, Writable::Administrator));
     softVersion_ = makeField(Input::Text, 12, Writable::Never);
-    identity->addRow(tr("Soft Version"), softVersion_);
-    identity->addRow(tr("Modbus Address"),
-                     bindField(0, master::kModbusAddress, Input::Integer, 3, Writable::Always));
-    mode_ = new QComboBox(this);
-    mode_->addItems({tr("Normal"), tr("Mains controled")});
-    identity->addRow(tr("Mode"), mode_);
-
-    auto* maintenance = makeForm();
+    form->addRow(tr("Soft Version"), softVersion_);
+    gap();
     lastMaintenance_ = bindField(0, master::kLatestMaintenance, Input::Month, 7, Writable::Administrator);
-    maintenance->addRow(tr("Last Maintenance"), lastMaintenance_);
+    form->addRow(tr("Last Maintenance"), lastMaintenance_);
     interval_ = bindField(0, master::kMaintenanceInterval, Input::Integer, 1, Writable::Administrator);
-    maintenance->addRow(tr("Interval (years)"), interval_);
+    form->addRow(tr("Interval (years)"), interval_);
     nextMaintenance_ = bindField(0, master::kNextMaintenance, Input::Month, 7, Writable::Never);
-    maintenance->addRow(tr("Next Maintenance"), nextMaintenance_);
+    form->addRow(tr("Next Maintenance"), nextMaintenance_);
     auto* launched = new QHBoxLayout;
     launched->addWidget(bindField(0, master::kLaunchDate, Input::Date, 10, Writable::Never));
     launched->addWidget(bindField(0, master::kLaunchTime, Input::Time, 5, Writable::Never));
-    launched->addStretch(1);
-    maintenance->addRow(tr("Launched On"), launched);
+    form->addRow(tr("Launched On"), launched);
+    gap();
     measurementCount_ = makeField(Input::Integer, 10, Writable::Never);
-    maintenance->addRow(tr("Number of measurements"), measurementCount_);
+    form->addRow(tr("Number of measurements"), measurementCount_);
     operatingHours_ = makeField(Input::Integer, 10, Writable::Never);
-    maintenance->addRow(tr("Operating time (h)"), operatingHours_);
-
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(identity);
-    columns->addSpacing(16);
-    columns->addLayout(maintenance);
-    columns->addStretch(1);
-    pageLayout()->addLayout(columns);
+    form->addRow(tr("Operating time (h)"), operatingHours_);
+    gap();
+    form->addRow(tr("Modbus Address"), bindField(0, master::kModbusAddress, Input::Integer, 3, Writable::Always));
+    mode_ = new QComboBox(this);
+    mode_->addItems({tr("Normal"), tr("Mains controled")});
+    form->addRow(tr("Mode"), mode_);
+    pageLayout()->addLayout(form);
     pageLayout()->addStretch(1);
 
     onFocusLeave(lastMaintenance_, [this] { updateNextMaintenance(); });

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -55,6 +56,8 @@ ParameterDialog::ParameterDialog(HeaderValues& header, UserInterface& ui, std::f
       platformChooser_(this), chooser_(&platformChooser_) {
     setWindowTitle(tr("Probe Parameters"));
     setWindowModality(Qt::ApplicationModal);
+    // A field that cannot be changed looks so, whether it is display-only or waits for administrator mode.
+    setStyleSheet(QStringLiteral("QLineEdit:read-only { background: palette(window); }"));
 
     generalPage_ = new MasterGeneralPage;
     pages_[0] = {generalPage_, new MasterMeasurementsPage, new MasterConfigurationPage, new MasterCommentsPage};
@@ -67,7 +70,11 @@ ParameterDialog::ParameterDialog(HeaderValues& header, UserInterface& ui, std::f
     tabs_->addTab(makeList(1, {tr("General"), tr("Radon"), tr("Temperature"), tr("Humidity"), tr("Pressure"),
                                tr("Configuration")}),
                   tr("  Sensors   "));
-    tabs_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // As wide as its tab bar or its longest item, whichever is wider.
+    int itemsWidth = 0;
+    for (QListWidget* list : lists_)
+        itemsWidth = std::max(itemsWidth, list->sizeHintForColumn(0) + 2 * list->frameWidth() + 16);
+    tabs_->setFixedWidth(std::max(tabs_->tabBar()->sizeHint().width() + 8, itemsWidth + 12));
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { InitConfigPanel(); });
 
     panel_ = new QStackedWidget(this);
@@ -137,10 +144,6 @@ ParameterDialog::ParameterDialog(HeaderValues& header, UserInterface& ui, std::f
 QListWidget* ParameterDialog::makeList(int tab, const QStringList& items) {
     auto* list = new QListWidget(this);
     list->addItems(items);
-    int width = 0;
-    for (int row = 0; row < list->count(); ++row)
-        width = std::max(width, list->sizeHintForColumn(0));
-    list->setFixedWidth(std::max(width + 2 * list->frameWidth() + 24, 130));
     lists_[tab] = list;
     connect(list, &QListWidget::currentRowChanged, this, [this, tab](int row) {
         if (row >= 0)

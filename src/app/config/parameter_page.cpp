@@ -73,8 +73,9 @@ QLineEdit* ParameterPage::makeField(Input input, int length, Writable writable) 
     const QString pattern = patternOf(input);
     if (!pattern.isEmpty())
         field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
-    // Wide enough for what may be typed, never narrower than a short number.
-    const int characters = std::clamp(length, 6, 18) + 1;
+    // Wide enough for what is usually typed (a coefficient with 12 decimals), never narrower than a short
+    // number; longer texts scroll.
+    const int characters = std::clamp(length, 6, 14) + 1;
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters + 12);
     field->setReadOnly(writable != Writable::Always);
     if (writable == Writable::Administrator)
