@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: velmor [--simulate[=STATE_FILE]] [FILE.mra]
+The desktop program of the Velmor radon probe: reads the probe over USB, shows its
+measurements in charts, computes the mean radon activity, exports them and configures the probe.
+
+  FILE.mra                 a measurement file to open at start-up
+  --simulate[=STATE_FILE]  &quot;Read All Data&quot; reads the simulated probe instead of USB; its
+                           state is kept in STATE_FILE (by default in
+                           $XDG_STATE_HOME/velmor/simulated-probe.state)
+  -h, --help               print this help and end
+      --version            print the version and end
+
+Velmor keeps velmor.ini and its working files (meas.mra, read.tmp, meas.tmp) in its program
+directory: the one named by Path under [Settings] in /etc/xdg/Trevon/Velmor.conf, else
+$XDG_DATA_HOME/velmor (~/.local/share/velmor); started from its build folder, the current
+directory. See velmor(1) and velmor-cli(1).
+</source>
+        <translation>Utilisation : velmor [--simulate[=FICHIER_ETAT]] [FICHIER.mra]
+Le programme de bureau de la sonde radon Velmor : lit la sonde par USB, affiche ses
+mesures en graphiques, calcule l&apos;activité volumique moyenne du radon, les exporte et configure la sonde.
+
+  FICHIER.mra                un fichier de mesures à ouvrir au démarrage
+  --simulate[=FICHIER_ETAT]  « Lire toutes les données » lit la sonde simulée au lieu de l&apos;USB ; son
+                             état est gardé dans FICHIER_ETAT (par défaut dans
+                             $XDG_STATE_HOME/velmor/simulated-probe.state)
+  -h, --help                 affiche cette aide et termine
+      --version              affiche la version et termine
+
+Velmor garde velmor.ini et ses fichiers de travail (meas.mra, read.tmp, meas.tmp) dans son répertoire
+de programme : celui que nomme Path sous [Settings] dans /etc/xdg/Trevon/Velmor.conf, sinon
+$XDG_DATA_HOME/velmor (~/.local/share/velmor) ; lancé depuis son dossier de compilation, le répertoire
+courant. Voir velmor(1) et velmor-cli(1).
+</translation>
+    </message>
+</context>
+<context>
     <name>velmor</name>
     <message>
         <source>Invalid file</source>
@@ -32,6 +69,37 @@
     </message>
 </context>
 <context>
+    <name>velmor::AdministrationDialog</name>
+    <message>
+        <source>Administration</source>
+        <translation>Administration</translation>
+    </message>
+    <message>
+        <source>MAINTENANCE ET GESTION D&apos;ACCES </source>
+        <translation>MAINTENANCE ET GESTION D&apos;ACCÈS </translation>
+    </message>
+    <message>
+        <source>&gt;&gt;&gt;</source>
+        <translation>&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Autoriser les fonctions Maintenance sans entrer de mot de passe</source>
+        <translation>Autoriser les fonctions Maintenance sans entrer de mot de passe</translation>
+    </message>
+    <message>
+        <source>Créer un mot de passe temporaire à partir d&apos;une date limite de validité :</source>
+        <translation>Créer un mot de passe temporaire à partir d&apos;une date limite de validité :</translation>
+    </message>
+    <message>
+        <source>Tester un mot de passe :</source>
+        <translation>Tester un mot de passe :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>velmor::CalculationWindow</name>
     <message>
         <source>Calculation...</source>
@@ -40,6 +108,25 @@
     <message>
         <source>Calculating Data. Please Wait...</source>
         <translation>Calcul des données. Veuillez patienter...</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::ConfigurationBitsPage</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source> MSB </source>
+        <translation> MSB </translation>
+    </message>
+    <message>
+        <source> LSB </source>
+        <translation> LSB </translation>
+    </message>
+    <message>
+        <source>Decimal Value</source>
+        <translation>Valeur décimale</translation>
     </message>
 </context>
 <context>
@@ -70,6 +157,25 @@
     <message>
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::IdentificationDialog</name>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -182,6 +288,222 @@
     </message>
 </context>
 <context>
+    <name>velmor::MasterCommentsPage</name>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::MasterConfigurationPage</name>
+    <message>
+        <source>LCD Screen</source>
+        <translation>Écran LCD</translation>
+    </message>
+    <message>
+        <source>LCD Backlight</source>
+        <translation>Rétroéclairage LCD</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>USB Port</source>
+        <translation>Port USB</translation>
+    </message>
+    <message>
+        <source>RS232 Port</source>
+        <translation>Port RS232</translation>
+    </message>
+    <message>
+        <source>GSM Link</source>
+        <translation>Liaison GSM</translation>
+    </message>
+    <message>
+        <source>Radon Alarm Radon #1</source>
+        <translation>Alarme radon n°1</translation>
+    </message>
+    <message>
+        <source>Radon Alarm Radon #2</source>
+        <translation>Alarme radon n°2</translation>
+    </message>
+    <message>
+        <source>Radon Alarm Radon #3</source>
+        <translation>Alarme radon n°3</translation>
+    </message>
+    <message>
+        <source>Locked Radon Coefficient</source>
+        <translation>Coefficient radon verrouillé</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pompe</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Chauffage</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Réservé</translation>
+    </message>
+    <message>
+        <source>Display Debug Information</source>
+        <translation>Afficher les informations de débogage</translation>
+    </message>
+    <message>
+        <source>Modbus</source>
+        <translation>Modbus</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::MasterGeneralPage</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Instrument Number</source>
+        <translation>Numéro de l&apos;instrument</translation>
+    </message>
+    <message>
+        <source>Number Of Sensors</source>
+        <translation>Nombre de capteurs</translation>
+    </message>
+    <message>
+        <source>Probe Type</source>
+        <translation>Type de sonde</translation>
+    </message>
+    <message>
+        <source>Soft Version</source>
+        <translation>Version du logiciel</translation>
+    </message>
+    <message>
+        <source>Last Maintenance</source>
+        <translation>Dernière maintenance</translation>
+    </message>
+    <message>
+        <source>Interval (years)</source>
+        <translation>Intervalle (années)</translation>
+    </message>
+    <message>
+        <source>Next Maintenance</source>
+        <translation>Prochaine maintenance</translation>
+    </message>
+    <message>
+        <source>Launched On</source>
+        <translation>Démarrée le</translation>
+    </message>
+    <message>
+        <source>Number of measurements</source>
+        <translation>Nombre de mesures</translation>
+    </message>
+    <message>
+        <source>Operating time (h)</source>
+        <translation>Temps de fonctionnement (h)</translation>
+    </message>
+    <message>
+        <source>Modbus Address</source>
+        <translation>Adresse Modbus</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Mains controled</source>
+        <translation>Piloté par le secteur</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::MasterMeasurementsPage</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Measurement Period (mn)</source>
+        <translation>Période de mesure (mn)</translation>
+    </message>
+    <message>
+        <source>Minimum Battery Voltage (volts)</source>
+        <translation>Tension minimale de la batterie (volts)</translation>
+    </message>
+    <message>
+        <source>Battery Coefficient</source>
+        <translation>Coefficient batterie</translation>
+    </message>
+    <message>
+        <source>Heating Temperature (°C)</source>
+        <translation>Température de chauffage (°C)</translation>
+    </message>
+    <message>
+        <source>Threshold #1</source>
+        <translation>Seuil n°1</translation>
+    </message>
+    <message>
+        <source>Threshold #2</source>
+        <translation>Seuil n°2</translation>
+    </message>
+    <message>
+        <source>Threshold #3</source>
+        <translation>Seuil n°3</translation>
+    </message>
+    <message>
+        <source>Alarm Outputs</source>
+        <translation>Sorties d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Green Led</source>
+        <translation>LED verte</translation>
+    </message>
+    <message>
+        <source>Orange Led</source>
+        <translation>LED orange</translation>
+    </message>
+    <message>
+        <source>Red Led</source>
+        <translation>LED rouge</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>A &lt; T1</source>
+        <translation>A &lt; T1</translation>
+    </message>
+    <message>
+        <source>T1 &lt; A</source>
+        <translation>T1 &lt; A</translation>
+    </message>
+    <message>
+        <source>T2 &lt; A</source>
+        <translation>T2 &lt; A</translation>
+    </message>
+    <message>
+        <source>T3 &lt; A</source>
+        <translation>T3 &lt; A</translation>
+    </message>
+    <message>
+        <source>&lt; T2</source>
+        <translation>&lt; T2</translation>
+    </message>
+    <message>
+        <source>&lt; T3</source>
+        <translation>&lt; T3</translation>
+    </message>
+</context>
+<context>
     <name>velmor::MessageBoxes</name>
     <message>
         <source>Information</source>
@@ -217,6 +539,85 @@
     </message>
 </context>
 <context>
+    <name>velmor::ParameterDialog</name>
+    <message>
+        <source>Probe Parameters</source>
+        <translation>Paramètres de la sonde</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>  Master  </source>
+        <translation>  Sonde  </translation>
+    </message>
+    <message>
+        <source>Radon</source>
+        <translation>Radon</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>  Sensors   </source>
+        <translation>  Capteurs   </translation>
+    </message>
+    <message>
+        <source>Read Probe</source>
+        <translation>Lire la sonde</translation>
+    </message>
+    <message>
+        <source>Write Probe</source>
+        <translation>Écrire la sonde</translation>
+    </message>
+    <message>
+        <source>Load File</source>
+        <translation>Charger un fichier</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer un fichier</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Initialiser</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Initialisation</source>
+        <translation>Initialisation</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
     <name>velmor::ReadingDialog</name>
     <message>
         <source>Reading Probe...</source>
@@ -245,6 +646,160 @@
     <message>
         <source>Aborting Operation... Please Wait !</source>
         <translation>Abandon de l&apos;opération... Veuillez patienter !</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::SensorConfigurationPage</name>
+    <message>
+        <source>Radon Counter</source>
+        <translation>Compteur radon</translation>
+    </message>
+    <message>
+        <source>Pluviometer</source>
+        <translation>Pluviomètre</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Réservé</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>Shock Sensor</source>
+        <translation>Capteur de choc</translation>
+    </message>
+    <message>
+        <source>Humidity Compensation</source>
+        <translation>Compensation d&apos;humidité</translation>
+    </message>
+    <message>
+        <source>Unit (0: Bq/m3 or 1: Bq/L)</source>
+        <translation>Unité (0 : Bq/m3 ou 1 : Bq/L)</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::SensorGeneralPage</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Sensor Number</source>
+        <translation>Numéro du capteur</translation>
+    </message>
+    <message>
+        <source>Bus Address</source>
+        <translation>Adresse sur le bus</translation>
+    </message>
+    <message>
+        <source>Sensor Type</source>
+        <translation>Type de capteur</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::SensorHumidityPage</name>
+    <message>
+        <source>Humidity</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>Alpha = </source>
+        <translation>Alpha = </translation>
+    </message>
+    <message>
+        <source>Beta = </source>
+        <translation>Bêta = </translation>
+    </message>
+    <message>
+        <source>a0 = </source>
+        <translation>a0 = </translation>
+    </message>
+    <message>
+        <source>b0 = </source>
+        <translation>b0 = </translation>
+    </message>
+    <message>
+        <source>c0 = </source>
+        <translation>c0 = </translation>
+    </message>
+    <message>
+        <source>a1 = </source>
+        <translation>a1 = </translation>
+    </message>
+    <message>
+        <source>b1 = </source>
+        <translation>b1 = </translation>
+    </message>
+    <message>
+        <source> Pluviometer </source>
+        <translation> Pluviomètre </translation>
+    </message>
+    <message>
+        <source>Coefficient = </source>
+        <translation>Coefficient = </translation>
+    </message>
+</context>
+<context>
+    <name>velmor::SensorPressurePage</name>
+    <message>
+        <source>Pressure</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Pressure Offset (mBar)</source>
+        <translation>Décalage de pression (mBar)</translation>
+    </message>
+    <message>
+        <source>%1%2 = </source>
+        <translation>%1%2 = </translation>
+    </message>
+</context>
+<context>
+    <name>velmor::SensorRadonPage</name>
+    <message>
+        <source>Radon</source>
+        <translation>Radon</translation>
+    </message>
+    <message>
+        <source>Background Noise (pulses)</source>
+        <translation>Bruit de fond (impulsions)</translation>
+    </message>
+    <message>
+        <source>Background Noise Calculation Time (h)</source>
+        <translation>Durée de calcul du bruit de fond (h)</translation>
+    </message>
+    <message>
+        <source> Radon Coefficient </source>
+        <translation> Coefficient radon </translation>
+    </message>
+</context>
+<context>
+    <name>velmor::SensorTemperaturePage</name>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Coefficient = </source>
+        <translation>Coefficient = </translation>
+    </message>
+    <message>
+        <source>Offset (°C) = </source>
+        <translation>Décalage (°C) = </translation>
     </message>
 </context>
 <context>
@@ -301,20 +856,8 @@
         <translation>La sonde a été déconnectée pendant le transfert ; %1 octets étaient arrivés. Rebranchez-la et recommencez la lecture.</translation>
     </message>
     <message>
-        <source>1 buffer of the transfer could not be read; the data would be shifted. Repeat the reading.</source>
-        <translation>1 tampon du transfert n&apos;a pas pu être lu ; les données seraient décalées. Recommencez la lecture.</translation>
-    </message>
-    <message>
-        <source>%1 buffers of the transfer could not be read; the data would be shifted. Repeat the reading.</source>
-        <translation>%1 tampons du transfert n&apos;ont pas pu être lus ; les données seraient décalées. Recommencez la lecture.</translation>
-    </message>
-    <message>
         <source>The probe&apos;s header transfer ended early: %1 of %2 bytes arrived. Repeat the reading.</source>
         <translation>Le transfert de l&apos;en-tête de la sonde s&apos;est arrêté trop tôt : %1 octets sur %2 sont arrivés. Recommencez la lecture.</translation>
-    </message>
-    <message>
-        <source>The probe&apos;s header announces %1 sensors; a probe header holds 0 to 15.</source>
-        <translation>L&apos;en-tête de la sonde annonce %1 capteurs ; un en-tête de sonde en contient de 0 à 15.</translation>
     </message>
     <message>
         <source>The header announces %1 sensors; a probe header holds 0 to 15.</source>
@@ -323,6 +866,34 @@
     <message>
         <source>The probe&apos;s memory transfer ended early: %1 of %2 records arrived. Repeat the reading.</source>
         <translation>Le transfert de la mémoire de la sonde s&apos;est arrêté trop tôt : %1 mesures sur %2 sont arrivées. Recommencez la lecture.</translation>
+    </message>
+    <message>
+        <source>Access denied: install the udev rule (see README: &quot;Access to the probe&quot;), then plug the probe in again.%1</source>
+        <translation>Accès refusé : installez la règle udev (voir le README, « Access to the probe »), puis rebranchez la sonde.%1</translation>
+    </message>
+    <message>
+        <source>Device busy: another program holds it. Close that program, then try again.%1</source>
+        <translation>Périphérique occupé : un autre programme l&apos;utilise. Fermez ce programme, puis réessayez.%1</translation>
+    </message>
+    <message>
+        <source>The probe is gone: plug it in again.%1</source>
+        <translation>La sonde n&apos;est plus là : rebranchez-la.%1</translation>
+    </message>
+    <message>
+        <source>The probe did not answer in time: unplug it and plug it in again.%1</source>
+        <translation>La sonde n&apos;a pas répondu à temps : débranchez-la et rebranchez-la.%1</translation>
+    </message>
+    <message>
+        <source>USB error: %1.</source>
+        <translation>Erreur USB : %1.</translation>
+    </message>
+    <message>
+        <source>1 buffer of the transfer could not be read (%1); the data would be shifted. Repeat the reading.</source>
+        <translation>1 tampon du transfert n&apos;a pas pu être lu (%1) ; les données seraient décalées. Recommencez la lecture.</translation>
+    </message>
+    <message>
+        <source>%1 buffers of the transfer could not be read (%2); the data would be shifted. Repeat the reading.</source>
+        <translation>%1 tampons du transfert n&apos;ont pas pu être lus (%2) ; les données seraient décalées. Recommencez la lecture.</translation>
     </message>
 </context>
 </TS>

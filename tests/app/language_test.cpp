@@ -19,48 +19,49 @@ QString fileMenuCaption(const MainWindow& w) {
 
 using LanguageAtStartup = ProgramFixture;
 
-TEST_F(LanguageAtStartup, TheSettingChoosesTheSatelliteFileBesideTheProgram) {
+TEST_F(LanguageAtStartup, TheSettingChoosesTheSatelliteFile) {
     struct Case {
         const char* name;
         const char* ini; // nullptr: no settings file
-        std::vector<std::string> satellites;
-        std::vector<std::string> damaged; // present, but not translation files
-        const char* used;                 // "" for the built-in texts
+        std::vector<std::string> satellites; // "bin/..." beside the program, "share/..." in the data folder
+        std::vector<std::string> damaged;    // present, but not translation files
+        const char* used;                    // "" for the built-in texts
         bool frenchChecked;
     };
+    // clang-format off
     const Case cases[] = {
-        {"French, three-letter file", "Francais", {"velmor.fra", "velmor.fr"}, {}, "velmor.fra", true},
-        {"French, two-letter file only", "Francais", {"velmor.fr"}, {}, "velmor.fr", true},
-        {"French, three-letter file unreadable",
-         "Francais",
-         {"velmor.fr"},
-         {"velmor.fra"},
-         "velmor.fr",
-         true},
+        {"French, three-letter file", "Francais", {"bin/velmor.fra", "bin/velmor.fr"}, {}, "bin/velmor.fra", true},
+        {"French, two-letter file only", "Francais", {"bin/velmor.fr"}, {}, "bin/velmor.fr", true},
+        {"French, three-letter file unreadable", "Francais", {"bin/velmor.fr"}, {"bin/velmor.fra"}, "bin/velmor.fr", true},
+        {"French, installed in the data folder", "Francais", {"share/velmor.fra"}, {}, "share/velmor.fra", true},
+        {"French, beside the program first", "Francais", {"bin/velmor.fr", "share/velmor.fra"}, {}, "bin/velmor.fr", true},
         {"French, no satellite file", "Francais", {}, {}, "", true},
-        {"English with a French file beside", "English", {"velmor.fra"}, {}, "", false},
-        {"another value selects French", "Deutsch", {"velmor.fra"}, {}, "velmor.fra", true},
-        {"no settings file", nullptr, {"velmor.fra"}, {}, "", false},
+        {"English with a French file", "English", {"bin/velmor.fra", "share/velmor.fra"}, {}, "", false},
+        {"another value selects French", "Deutsch", {"share/velmor.fra"}, {}, "share/velmor.fra", true},
+        {"no settings file", nullptr, {"bin/velmor.fra"}, {}, "", false},
     };
-    const fs::path programDirectory = directory / "bin";
-    const QString program = toQString(programDirectory / "velmor");
+    // clang-format on
+    const QString program = toQString(directory / "bin" / "velmor");
+    const QString translations = toQString(directory / "share");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(programDirectory);
-        fs::create_directories(programDirectory);
+        for (const char* folder : {"bin", "share"}) {
+            fs::remove_all(directory / folder);
+            fs::create_directories(directory / folder);
+        }
         for (const std::string& name : c.satellites)
-            fs::copy_file(VELMOR_SATELLITE, programDirectory / name);
+            fs::copy_file(VELMOR_SATELLITE, directory / name);
         for (const std::string& name : c.damaged)
-            writeBytes(programDirectory / name, "not a translation");
+            writeBytes(directory / name, "not a translation");
         fs::remove(directory / "velmor.ini");
         if (c.ini)
             SettingsFile(directory / "velmor.ini").writeLanguage(c.ini);
 
-        const auto language = loadLanguageOf(SettingsFile(directory / "velmor.ini"), program);
+        const auto language = loadLanguageOf(SettingsFile(directory / "velmor.ini"), program, translations);
         MainWindow& w = makeWindow();
 
         const bool used = *c.used != '\0';
-        EXPECT_EQ(language->file(), used ? toQString(programDirectory / c.used) : QString());
+        EXPECT_EQ(language->file(), used ? toQString(directory / c.used) : QString());
         EXPECT_EQ(fileMenuCaption(w), used ? "  Fichier  " : "  File  ");
         EXPECT_EQ(w.menu().parameters->text(), used ? "  Paramètres  " : "  Parameters  ");
         EXPECT_EQ(w.menu().french->isChecked(), c.frenchChecked);
@@ -76,9 +77,11 @@ TEST_F(LanguageAtStartup, TheSettingChoosesTheSatelliteFileBesideTheProgram) {
 }
 
 TEST(SatelliteCandidates, TheProgramsExtensionIsReplacedOrAdded) {
-    EXPECT_EQ(satelliteCandidates("/opt/velmor/velmor", Language::French),
-              QStringList({"/opt/velmor/velmor.fra", "/opt/velmor/velmor.fr"}));
-    EXPECT_EQ(satelliteCandidates("/opt/v.1/velmor.exe", Language::English),
+    EXPECT_EQ(
+        satelliteCandidates("/usr/bin/velmor", "/usr/share/velmor/translations", Language::French),
+        QStringList({"/usr/bin/velmor.fra", "/usr/bin/velmor.fr", "/usr/share/velmor/translations/velmor.fra",
+                     "/usr/share/velmor/translations/velmor.fr"}));
+    EXPECT_EQ(satelliteCandidates("/opt/v.1/velmor.exe", "", Language::English),
               QStringList({"/opt/v.1/velmor.eng", "/opt/v.1/velmor.en"}));
 }
 

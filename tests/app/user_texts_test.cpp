@@ -22,7 +22,7 @@ TEST(UserTexts, WordedInTheProgramsLanguage) {
 
     TempDir directory;
     std::filesystem::copy_file(VELMOR_SATELLITE, directory / "velmor.fra");
-    const LanguageModule french(toQString(directory / "velmor"), Language::French);
+    const LanguageModule french({toQString(directory / "velmor.fra")}, Language::French);
     ASSERT_FALSE(french.file().isEmpty());
     EXPECT_EQ(wordUserText(cancelled),
               "Lecture annulée : les 1000 premières mesures sur 2880 ont été lues et chargées.");

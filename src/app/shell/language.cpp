@@ -19,16 +19,22 @@ std::string_view settingOfLanguage(Language language) {
     return language == Language::English ? "English" : "Francais";
 }
 
-QStringList satelliteCandidates(const QString& programFile, Language language) {
+QStringList satelliteCandidates(const QString& programFile, const QString& translations, Language language) {
     const QString extension = language == Language::English ? QStringLiteral("eng") : QStringLiteral("fra");
     const QFileInfo program(programFile);
-    const QString stem = program.absoluteDir().filePath(
-        program.suffix().isEmpty() ? program.fileName() : program.completeBaseName());
-    return {stem + QLatin1Char('.') + extension, stem + QLatin1Char('.') + extension.left(2)};
+    const QString stem = program.suffix().isEmpty() ? program.fileName() : program.completeBaseName();
+    const QStringList names{stem + QLatin1Char('.') + extension, stem + QLatin1Char('.') + extension.left(2)};
+    QStringList candidates;
+    for (const QString& name : names)
+        candidates << program.absoluteDir().filePath(name);
+    if (!translations.isEmpty())
+        for (const QString& name : names)
+            candidates << QDir(translations).filePath(name);
+    return candidates;
 }
 
-LanguageModule::LanguageModule(const QString& programFile, Language language) : language_(language) {
-    for (const QString& candidate : satelliteCandidates(programFile, language)) {
+LanguageModule::LanguageModule(const QStringList& candidates, Language language) : language_(language) {
+    for (const QString& candidate : candidates) {
         if (!QFileInfo(candidate).isFile())
             continue;
         auto translator = std::make_unique<QTranslator>();
@@ -59,8 +65,11 @@ LanguageModule::~LanguageModule() {
             QCoreApplication::removeTranslator(translator);
 }
 
-std::unique_ptr<LanguageModule> loadLanguageOf(const SettingsFile& settings, const QString& programFile) {
-    return std::make_unique<LanguageModule>(programFile, languageOfSetting(settings.language()));
+std::unique_ptr<LanguageModule> loadLanguageOf(const SettingsFile& settings, const QString& programFile,
+                                               const QString& translations) {
+    const Language language = languageOfSetting(settings.language());
+    return std::make_unique<LanguageModule>(satelliteCandidates(programFile, translations, language),
+                                            language);
 }
 
 } // namespace velmor

@@ -1,7 +1,8 @@
 #pragma once
 // The user-interface language: chosen by "Langue" of section "LANGUAGE" in velmor.ini, read once at start-up.
-// The translation of the program's texts sits beside the program as a satellite file (a Qt translation file
-// named after the program, with the language's extension); without one the built-in English texts stay.
+// The translation of the program's texts is a satellite file (a Qt translation file named after the program,
+// with the language's extension), beside the program or in the data folder's "translations"; without one the
+// built-in English texts stay.
 
 #include <QString>
 #include <QStringList>
@@ -22,8 +23,9 @@ Language languageOfSetting(std::string_view value);
 std::string_view settingOfLanguage(Language language);
 
 // The satellite files tried for a language, in order: the program file with its extension (if any) replaced
-// by the language's three-letter name, then by its two-letter name ("velmor.fra", then "velmor.fr").
-QStringList satelliteCandidates(const QString& programFile, Language language);
+// by the language's three-letter name, then by its two-letter name ("velmor.fra", then "velmor.fr"); beside
+// the program first, then under those names in `translations` (none when empty).
+QStringList satelliteCandidates(const QString& programFile, const QString& translations, Language language);
 
 // The translation of one language, installed in the application for as long as it lives. Create it before
 // any window, so every text is built in that language.
@@ -32,7 +34,7 @@ public:
     // Loads the first candidate satellite file that is a translation file, and with it Qt's own translation
     // of its dialogs (file and print dialogs) when the system has one; without a satellite nothing is
     // installed.
-    LanguageModule(const QString& programFile, Language language);
+    LanguageModule(const QStringList& candidates, Language language);
     ~LanguageModule();
     LanguageModule(const LanguageModule&) = delete;
     LanguageModule& operator=(const LanguageModule&) = delete;
@@ -51,6 +53,7 @@ private:
 };
 
 // The language module for the setting of that settings file.
-std::unique_ptr<LanguageModule> loadLanguageOf(const SettingsFile& settings, const QString& programFile);
+std::unique_ptr<LanguageModule> loadLanguageOf(const SettingsFile& settings, const QString& programFile,
+                                               const QString& translations);
 
 } // namespace velmor

@@ -10,6 +10,18 @@ const char* englishPattern(TextId id) {
         return "USB Peripheral Not Found.";
     case TextId::CannotOpenDriver:
         return "Cannot Open USB Driver.";
+    case TextId::AccessDeniedReason:
+        return "Access denied: install the udev rule (see README: \"Access to the probe\"), then plug the "
+               "probe "
+               "in again.%1";
+    case TextId::DeviceBusyReason:
+        return "Device busy: another program holds it. Close that program, then try again.%1";
+    case TextId::DeviceGoneReason:
+        return "The probe is gone: plug it in again.%1";
+    case TextId::TimedOutReason:
+        return "The probe did not answer in time: unplug it and plug it in again.%1";
+    case TextId::UsbError:
+        return "USB error: %1.";
     case TextId::ConnectionFailed:
         return "Connexion Failed !";
     case TextId::MemoryEmpty:
@@ -28,13 +40,13 @@ const char* englishPattern(TextId id) {
         return "The probe was disconnected during the transfer; %1 bytes had arrived. Connect it again and "
                "repeat the reading.";
     case TextId::OneBufferLost:
-        return "1 buffer of the transfer could not be read; the data would be shifted. Repeat the reading.";
+        return "1 buffer of the transfer could not be read (%1); the data would be shifted. Repeat the "
+               "reading.";
     case TextId::BuffersLost:
-        return "%1 buffers of the transfer could not be read; the data would be shifted. Repeat the reading.";
+        return "%1 buffers of the transfer could not be read (%2); the data would be shifted. Repeat the "
+               "reading.";
     case TextId::HeaderEndedEarly:
         return "The probe's header transfer ended early: %1 of %2 bytes arrived. Repeat the reading.";
-    case TextId::ProbeHeaderSensorCount:
-        return "The probe's header announces %1 sensors; a probe header holds 0 to 15.";
     case TextId::HeaderSensorCount:
         return "The header announces %1 sensors; a probe header holds 0 to 15.";
     case TextId::MemoryEndedEarly:

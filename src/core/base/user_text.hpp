@@ -14,6 +14,11 @@ enum class TextId {
     // Messages of the probe link and the workflows
     PeripheralNotFound,
     CannotOpenDriver,
+    AccessDeniedReason, // the platform's name of the failure, " [NAME]", or nothing
+    DeviceBusyReason,   // the same
+    DeviceGoneReason,   // the same
+    TimedOutReason,     // the same
+    UsbError,           // the failure as the transport describes it
     ConnectionFailed,
     MemoryEmpty,
     NoRecordRead,
@@ -24,12 +29,11 @@ enum class TextId {
     CalculatingData,
     // Transfers that cannot be trusted
     ProbeDisconnected, // bytes received
-    OneBufferLost,
-    BuffersLost,            // buffers
-    HeaderEndedEarly,       // bytes received, bytes needed
-    ProbeHeaderSensorCount, // sensors
-    HeaderSensorCount,      // sensors
-    MemoryEndedEarly,       // records received, records expected
+    OneBufferLost,     // the failure
+    BuffersLost,       // buffers, the last failure
+    HeaderEndedEarly,  // bytes received, bytes needed
+    HeaderSensorCount, // sensors
+    MemoryEndedEarly,  // records received, records expected
 };
 inline constexpr int kTextIdCount = static_cast<int>(TextId::MemoryEndedEarly) + 1;
 
