@@ -52,6 +52,10 @@ courant. Voir velmor(1) et velmor-cli(1).
         <source>Current data have not been saved ! Save before exit ?</source>
         <translation>Les données actuelles n&apos;ont pas été enregistrées ! Enregistrer avant de quitter ?</translation>
     </message>
+    <message>
+        <source>Not enough memory for this operation.</source>
+        <translation>Mémoire insuffisante pour cette opération.</translation>
+    </message>
 </context>
 <context>
     <name>velmor::AboutDialog</name>
@@ -894,6 +898,34 @@ courant. Voir velmor(1) et velmor-cli(1).
     <message>
         <source>%1 buffers of the transfer could not be read (%2); the data would be shifted. Repeat the reading.</source>
         <translation>%1 tampons du transfert n&apos;ont pas pu être lus (%2) ; les données seraient décalées. Recommencez la lecture.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2 (error %3)</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2 (erreur %3)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2 (error %3)</source>
+        <translation>Impossible de lire %1 : %2 (erreur %3)</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2 (error %3)</source>
+        <translation>Impossible de créer %1 : %2 (erreur %3)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2 (error %3)</source>
+        <translation>Impossible d&apos;écrire %1 : %2 (erreur %3)</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1: %2 (error %3)</source>
+        <translation>Impossible de renommer %1 : %2 (erreur %3)</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: %2 (error %3)</source>
+        <translation>Impossible de remplacer %1 : %2 (erreur %3)</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1: %2 (error %3)</source>
+        <translation>Impossible de copier %1 : %2 (erreur %3)</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,8 @@
 #include "app/shell/error_handler.hpp"
 
 #include "base/errors.hpp"
-#include "link/link_error.hpp"
 
+#include <QCoreApplication>
 #include <new>
 
 namespace velmor {
@@ -11,12 +11,10 @@ bool ErrorHandler::run(const std::function<void()>& action) const {
     try {
         action();
         return true;
-    } catch (const LinkError& error) {
-        ui_.error(error.text());
     } catch (const Error& error) {
-        ui_.error(error.what());
+        ui_.error(error.text());
     } catch (const std::bad_alloc&) {
-        ui_.error("Not enough memory for this operation.");
+        ui_.error(QT_TRANSLATE_NOOP("velmor", "Not enough memory for this operation."));
     } catch (const std::exception& error) {
         ui_.error(error.what());
     }

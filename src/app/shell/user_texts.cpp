@@ -45,6 +45,13 @@ constexpr Wording kWordings[] = {
         "The header announces %1 sensors; a probe header holds 0 to 15.")},
     {TextId::MemoryEndedEarly, QT_TRANSLATE_NOOP("velmor::UserText",
         "The probe's memory transfer ended early: %1 of %2 records arrived. Repeat the reading.")},
+    {TextId::CannotOpenFile, QT_TRANSLATE_NOOP("velmor::UserText", "Cannot open %1: %2 (error %3)")},
+    {TextId::CannotReadFile, QT_TRANSLATE_NOOP("velmor::UserText", "Cannot read %1: %2 (error %3)")},
+    {TextId::CannotCreateFile, QT_TRANSLATE_NOOP("velmor::UserText", "Cannot create %1: %2 (error %3)")},
+    {TextId::CannotWriteFile, QT_TRANSLATE_NOOP("velmor::UserText", "Cannot write %1: %2 (error %3)")},
+    {TextId::CannotRenameFile, QT_TRANSLATE_NOOP("velmor::UserText", "Cannot rename %1: %2 (error %3)")},
+    {TextId::CannotReplaceFile, QT_TRANSLATE_NOOP("velmor::UserText", "Cannot replace %1: %2 (error %3)")},
+    {TextId::CannotCopyFile, QT_TRANSLATE_NOOP("velmor::UserText", "Cannot copy %1: %2 (error %3)")},
 };
 // clang-format on
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace velmor {
 
@@ -55,10 +56,24 @@ ConversionError ConversionError::located(const std::filesystem::path& file, long
     return located;
 }
 
+namespace {
+// The failed action's wording: each has an identity of its own, so the program can word it whole.
+UserText failedAction(const std::filesystem::path& file, const std::string& action, int errorNumber) {
+    static constexpr std::pair<std::string_view, TextId> kActions[] = {
+        {"open", TextId::CannotOpenFile},       {"read", TextId::CannotReadFile},
+        {"create", TextId::CannotCreateFile},   {"write", TextId::CannotWriteFile},
+        {"rename", TextId::CannotRenameFile},   {"replace", TextId::CannotReplaceFile},
+        {"copy", TextId::CannotCopyFile}};
+    std::vector<std::string> values{file.string(), std::strerror(errorNumber), std::to_string(errorNumber)};
+    for (const auto& [name, id] : kActions)
+        if (action == name)
+            return {id, std::move(values)};
+    return plainText("Cannot " + action + " " + fillPattern("%1: %2 (error %3)", values));
+}
+} // namespace
+
 FileError::FileError(const std::filesystem::path& file, const std::string& action, int errorNumber)
-    : Error("Cannot " + action + " " + file.string() + ": " + std::strerror(errorNumber) + " (error " +
-            std::to_string(errorNumber) + ")"),
-      file_(file.string()), errorNumber_(errorNumber) {}
+    : Error(failedAction(file, action, errorNumber)), file_(file.string()), errorNumber_(errorNumber) {}
 
 FileError::FileError(const std::filesystem::path& file, const std::string& why)
     : Error(file.string() + ": " + why), file_(file.string()), errorNumber_(0) {}

@@ -3,6 +3,8 @@
 // opened or written, and a file whose content cannot be taken all become exceptions that carry what the
 // user needs to see: the offending text and, once known, the file and line.
 
+#include "base/user_text.hpp"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -12,16 +14,24 @@ namespace velmor {
 
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string& message) : std::runtime_error(message), message_(message) {}
+    explicit Error(const std::string& message)
+        : std::runtime_error(message), message_(message), text_(plainText(message)) {}
+    // An error the program words by its identity; what() is its English wording.
+    explicit Error(const UserText& text) : Error(englishText(text)) { text_ = text; }
     const char* what() const noexcept override { return message_.c_str(); }
+    // What the message says, for the program to word it in its language: Plain (the English message) unless
+    // the error has an identity and no consequence was added.
+    const UserText& text() const noexcept { return text_; }
     // Adds what followed from the error ("nothing was written to ..."), keeping the error's type.
     void addConsequence(std::string_view text) {
         message_ += "; ";
         message_ += text;
+        text_ = plainText(message_);
     }
 
 private:
     std::string message_;
+    UserText text_;
 };
 
 // What was found where something else was expected, as a message names it: the text in quotes, control

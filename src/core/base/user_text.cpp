@@ -51,6 +51,20 @@ const char* englishPattern(TextId id) {
         return "The header announces %1 sensors; a probe header holds 0 to 15.";
     case TextId::MemoryEndedEarly:
         return "The probe's memory transfer ended early: %1 of %2 records arrived. Repeat the reading.";
+    case TextId::CannotOpenFile:
+        return "Cannot open %1: %2 (error %3)";
+    case TextId::CannotReadFile:
+        return "Cannot read %1: %2 (error %3)";
+    case TextId::CannotCreateFile:
+        return "Cannot create %1: %2 (error %3)";
+    case TextId::CannotWriteFile:
+        return "Cannot write %1: %2 (error %3)";
+    case TextId::CannotRenameFile:
+        return "Cannot rename %1: %2 (error %3)";
+    case TextId::CannotReplaceFile:
+        return "Cannot replace %1: %2 (error %3)";
+    case TextId::CannotCopyFile:
+        return "Cannot copy %1: %2 (error %3)";
     }
     return "%1";
 }

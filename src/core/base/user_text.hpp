@@ -34,8 +34,16 @@ enum class TextId {
     HeaderEndedEarly,  // bytes received, bytes needed
     HeaderSensorCount, // sensors
     MemoryEndedEarly,  // records received, records expected
+    // Files that cannot be used: the file, the system's reason, its error number
+    CannotOpenFile,
+    CannotReadFile,
+    CannotCreateFile,
+    CannotWriteFile,
+    CannotRenameFile,
+    CannotReplaceFile,
+    CannotCopyFile,
 };
-inline constexpr int kTextIdCount = static_cast<int>(TextId::MemoryEndedEarly) + 1;
+inline constexpr int kTextIdCount = static_cast<int>(TextId::CannotCopyFile) + 1;
 
 struct UserText {
     TextId id = TextId::Plain;

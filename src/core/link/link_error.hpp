@@ -9,12 +9,7 @@ namespace velmor {
 
 class LinkError : public Error {
 public:
-    explicit LinkError(UserText text) : Error(englishText(text)), text_(std::move(text)) {}
-    // What the message says, for the program to word it.
-    const UserText& text() const noexcept { return text_; }
-
-private:
-    UserText text_;
+    explicit LinkError(const UserText& text) : Error(text) {}
 };
 
 } // namespace velmor

@@ -1,6 +1,9 @@
 // The English wording of the core's texts: what the command-line tool shows and the program's English.
+#include "base/errors.hpp"
 #include "base/user_text.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace velmor {
@@ -29,6 +32,23 @@ TEST(UserText, EnglishWordingOfIdentities) {
     EXPECT_EQ(englishText({TextId::RecordsKeptAfterCancel, {"1000", "2880"}}),
               "Reading cancelled: the first 1000 of 2880 records were read and loaded.");
     EXPECT_EQ(englishText({TextId::ConnectionFailed, {}}), "Connexion Failed !");
+}
+
+TEST(UserText, FileErrorsCarryTheirActionAndKeepTheirEnglish) {
+    const FileError open("/data/a.mra", "open", ENOENT);
+    EXPECT_EQ(open.text().id, TextId::CannotOpenFile);
+    EXPECT_EQ(std::string(open.what()), std::string("Cannot open /data/a.mra: ") + std::strerror(ENOENT) +
+                                            " (error " + std::to_string(ENOENT) + ")");
+    EXPECT_EQ(englishText(open.text()), open.what());
+
+    const FileError other("/data/a.mra", "lock", EACCES);
+    EXPECT_EQ(other.text().id, TextId::Plain);
+    EXPECT_EQ(englishText(other.text()), other.what());
+
+    FileError withConsequence("/data/a.xls", "write", ENOSPC);
+    withConsequence.addConsequence("nothing was written");
+    EXPECT_EQ(withConsequence.text().id, TextId::Plain); // worded as a whole, in English
+    EXPECT_EQ(englishText(withConsequence.text()), withConsequence.what());
 }
 
 } // namespace
