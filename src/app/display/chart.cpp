@@ -115,9 +115,6 @@ Chart::Chart(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind), plot_(s
         plot->selectionRect()->setPen(QPen(Qt::gray, 1, Qt::DashLine));
         connect(plot->selectionRect(), &QCPSelectionRect::accepted, this,
                 [this](const QRect& rect, QMouseEvent*) { finishRectangle(rect); });
-        connect(plot, &QCustomPlot::axisClick, this, [this, plot](QCPAxis* axis, QCPAxis::SelectablePart, QMouseEvent*) {
-            Q_EMIT axisClicked(axis == plot->xAxis ? ChartAxis::Time : ChartAxis::Vertical);
-        });
     } else {
         plot->xAxis->setVisible(false);
         plot->yAxis->setVisible(false);
@@ -338,7 +335,15 @@ bool Chart::eventFilter(QObject* watched, QEvent* event) {
         const bool scrolling = mouse->button() == Qt::RightButton && scrollFrom_;
         if (scrolling)
             scrollFrom_.reset();
+        const QPoint at = mouse->position().toPoint();
+        const bool click = mouse->button() == Qt::LeftButton &&
+                           (at - rectangleFrom_).manhattanLength() < kMinimumRectangle;
         Q_EMIT released();
+        // A click without drag on an axis (the library reports none while its rectangle is armed).
+        if (click && plot_->widget->xAxis->selectTest(at, false) >= 0)
+            Q_EMIT axisClicked(ChartAxis::Time);
+        else if (click && plot_->widget->yAxis->selectTest(at, false) >= 0)
+            Q_EMIT axisClicked(ChartAxis::Vertical);
         return scrolling;
     }
     case QEvent::MouseButtonDblClick:

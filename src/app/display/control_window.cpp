@@ -39,12 +39,12 @@ ControlWindow::ControlWindow(QWidget* parent) : QFrame(parent) {
 
 void ControlWindow::resizeEvent(QResizeEvent*) {
     const QRect inner = contentsRect();
-    band_->setGeometry(inner.x(), inner.y(), inner.width(), kBandHeight);
-    // The strips share what the band leaves, at least kStripHeight each.
-    const int strip = qMax(kStripHeight, (inner.height() - kBandHeight) / 3);
+    // The strips keep their height; the band takes what they leave inside the frame.
+    const int strip = kStripHeight;
+    const int band = qMax(0, inner.height() - 3 * strip);
+    band_->setGeometry(inner.x(), inner.y(), inner.width(), band);
     for (std::size_t i = 0; i < strips_.size(); ++i) {
-        strips_[i]->setGeometry(inner.x(), inner.y() + kBandHeight + static_cast<int>(i) * strip, inner.width(),
-                                strip);
+        strips_[i]->setGeometry(inner.x(), inner.y() + band + static_cast<int>(i) * strip, inner.width(), strip);
         names_[i]->resize(names_[i]->sizeHint().width(), strip);
     }
 }

@@ -19,7 +19,6 @@ public:
     explicit ControlWindow(QWidget* parent = nullptr);
 
     static constexpr int kHeight = 64;
-    static constexpr int kBandHeight = 22;
     static constexpr int kStripHeight = 14;
 
     Chart& strip(int index) const { return *strips_.at(static_cast<std::size_t>(index)); }
