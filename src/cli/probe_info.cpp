@@ -3,7 +3,7 @@
 #include "base/datetime.hpp"
 #include "base/errors.hpp"
 #include "cli/probe_session.hpp"
-#include "operations/read_probe.hpp"
+#include "operations/probe_connection.hpp"
 
 #include <iomanip>
 #include <iostream>
@@ -31,26 +31,20 @@ int runProbeInfo(Arguments args) {
                      "[--device=VID:PID]\n";
         return kUsageError;
     }
-    ProbeLink& link = *session->link;
-    if (!link.USB_ProbeConnect()) {
-        session->ui.warn(kConnectionFailedText);
+    auto connection = ProbeConnection::open(*session->link, session->ui);
+    if (!connection)
         return kDataError;
-    }
     try {
-        std::string picVersion;
-        int operatingHours = 0;
-        const std::string version = link.USB_ProbeReadVersion(picVersion);
-        link.USB_ProbeReadCounterCond(picVersion, operatingHours);
-        const int records = link.USB_ProbeReadNumMeas();
-        const DateTime clock = link.USB_ProbeReadClock();
-        HeaderValues header;
-        link.USB_ProbeReadHeader(header);
-        link.USB_ProbeDisconnect();
+        const ProbeSummary summary = readProbeSummary(connection->link(), HeaderValues{}, "");
+        const DateTime clock = connection->link().readClock();
+        connection->close();
 
+        const HeaderValues& header = summary.header;
         const Labels& labels = Labels::english();
-        std::cout << "Firmware version: " << version << "\n"
-                  << "Operating hours:  " << operatingHours << "\n"
-                  << "Records stored:   " << records << "\n"
+        std::cout << "Firmware version: " << (summary.versionAnswered ? summary.picVersion : kUnknownVersionText)
+                  << "\n"
+                  << "Operating hours:  " << summary.operatingHours << "\n"
+                  << "Records stored:   " << summary.measurementCount << "\n"
                   << "Probe clock:      " << formatDateTime(clock, kDateTimeSecondsPattern) << "\n"
                   << "\nMaster\n";
         printBlock(header, 0, labels.master);
@@ -59,7 +53,6 @@ int runProbeInfo(Arguments args) {
             printBlock(header, block, labels.sensor);
         }
     } catch (const Error& error) {
-        link.USB_ProbeDisconnect();
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return kDataError;
     }

@@ -4,7 +4,8 @@
 #include "files/dump_conversion.hpp"
 #include "files/measurement_loader.hpp"
 #include "link/probe_link.hpp"
-#include "operations/user_interface.hpp"
+#include "operations/probe_connection.hpp"
+#include "interaction/user_interface.hpp"
 
 #include <array>
 #include <utility>
@@ -17,29 +18,18 @@ constexpr std::array<const char*, 12> kMonthNames = {"January",   "February", "M
                                                      "September", "October",  "November", "December"};
 constexpr const char* kCalculatingText = "Calculating Data. Please Wait...";
 
-// Closes what the workflow opened, whichever way it ends.
-struct OpenThings {
-    ProbeLink& link;
+// Closes the windows the workflow opened, whichever way it ends.
+struct ShownWindows {
     ProgressWindow& readingWindow;
     ProgressWindow* calculationWindow;
-    bool connected = false;
     bool readingShown = false;
     bool calculationShown = false;
 
-    void disconnect() {
-        if (std::exchange(connected, false))
-            link.USB_ProbeDisconnect();
-    }
     void closeReading() {
         if (std::exchange(readingShown, false))
             readingWindow.close();
     }
-    ~OpenThings() {
-        try {
-            disconnect();
-        } catch (...) {
-            // The error that brought us here is the one to report.
-        }
+    ~ShownWindows() {
         closeReading();
         if (calculationShown)
             calculationWindow->close();
@@ -63,21 +53,19 @@ std::string nextMaintenanceText(const std::string& value) {
 ReadProbeResult ReadAllData(const ReadProbeContext& context) {
     ReadProbeResult result;
     ProbeLink& link = context.link;
-    OpenThings open{link, context.readingWindow, context.calculationWindow};
-    if (!link.USB_ProbeConnect()) {
-        context.ui.warn(kConnectionFailedText);
+    // Declared before the connection, so that the probe is disconnected before the windows close.
+    ShownWindows open{context.readingWindow, context.calculationWindow};
+    auto connection = ProbeConnection::open(link, context.ui);
+    if (!connection)
         return result;
-    }
-    open.connected = true;
 
     // The probe's side of the data; the loaded series stay as they are until a new file replaces them.
+    const ProbeSummary summary = readProbeSummary(link, context.data.header, context.data.picVersion);
     MeasurementData probe;
-    probe.header = context.data.header;
-    probe.picVersion = context.data.picVersion;
-    link.USB_ProbeReadVersion(probe.picVersion);
-    link.USB_ProbeReadCounterCond(probe.picVersion, probe.operatingHours);
-    result.recordsExpected = link.USB_ProbeReadNumMeas();
-    link.USB_ProbeReadHeader(probe.header);
+    probe.header = summary.header;
+    probe.picVersion = summary.picVersion;
+    probe.operatingHours = summary.operatingHours;
+    result.recordsExpected = summary.measurementCount;
 
     MemoryTransfer transfer;
     if (result.recordsExpected > 0) {
@@ -85,9 +73,14 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
             nextMaintenanceText(probe.header.masterField(master::kNextMaintenance)));
         context.readingWindow.show();
         open.readingShown = true;
-        transfer = link.USB_ProbeReadMemory(probe.header, result.recordsExpected, &context.readingWindow);
+        ReadingProgress& window = context.readingWindow;
+        window.setRecordsToRead(result.recordsExpected);
+        window.setRecordsRead(0);
+        transfer = link.readMemory(probe.header, result.recordsExpected,
+                                            {[&window](long records) { window.setRecordsRead(records); },
+                                             [&window] { return window.abortRequested(); }});
     }
-    open.disconnect();
+    connection->close();
     result.cancelled = transfer.cancelled;
     result.recordsRead = transfer.recordsStored;
 

@@ -18,6 +18,9 @@
 
 #include "data/labels.hpp"
 #include "files/measurement_data.hpp"
+#include "interaction/progress_window.hpp"
+#include "operations/probe_connection.hpp"
+#include "operations/reading_progress.hpp"
 
 #include <filesystem>
 #include <string>
@@ -25,10 +28,8 @@
 namespace velmor {
 
 class ProbeLink;
-class ProgressWindow;
 class UserInterface;
 
-inline constexpr const char* kConnectionFailedText = "Connexion Failed !";
 inline constexpr const char* kMemoryEmptyText = "The probe memory is empty !";
 inline constexpr const char* kInvalidProbeFileText = "Fichier invalide";
 inline constexpr const char* kWorkingFileName = "meas.mra";
@@ -45,7 +46,7 @@ struct ReadProbeContext {
     const Labels& labels;
     UserInterface& ui;
     // Shown only when there is memory to read: counters, next maintenance, the conversion's progress, Cancel.
-    ProgressWindow& readingWindow;
+    ReadingProgress& readingWindow;
     // The loader's progress; none for no window.
     ProgressWindow* calculationWindow = nullptr;
 };
