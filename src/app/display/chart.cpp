@@ -126,9 +126,11 @@ Chart::Chart(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind), plot_(s
         plot_->series->setLineStyle(QCPGraph::lsStepLeft);
     }
 
-    plot->addLayer(QStringLiteral("cursor"), plot->layer(QStringLiteral("axes")), QCustomPlot::limAbove);
-    plot_->cursorLayer = plot->layer(QStringLiteral("cursor"));
+    // The cursor line lives on the top layer, which has a buffer of its own: moving it redraws that buffer
+    // only. The zoom rectangle shares it; the cursor is off while a rectangle is dragged.
+    plot_->cursorLayer = plot->layer(QStringLiteral("overlay"));
     plot_->cursorLayer->setMode(QCPLayer::lmBuffered);
+    plot->setAttribute(Qt::WA_OpaquePaintEvent);
     plot_->cursorLine = new QCPItemStraightLine(plot);
     plot_->cursorLine->setLayer(plot_->cursorLayer);
     plot_->cursorLine->setPen(QPen(Qt::black, 1));
