@@ -152,6 +152,13 @@ void Chart::refreshSeries() {
     applyAutomaticRanges();
 }
 
+void Chart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // About one value label per 30 pixels, so that low charts keep their labels apart.
+    if (kind_ == Kind::Measurement)
+        plot_->widget->yAxis->ticker()->setTickCount(std::max(2, height() / 30));
+}
+
 void Chart::setColour(const QColor& colour) {
     colour_ = colour;
     plot_->series->setPen(QPen(colour, 1));
@@ -159,7 +166,7 @@ void Chart::setColour(const QColor& colour) {
         plot_->series->setBrush(colour);
     } else {
         plot_->highlight->setPen(QPen(colour, 2));
-        plot_->series->setScatterStyle(marks_ ? QCPScatterStyle(QCPScatterStyle::ssCircle, colour, colour, 3)
+        plot_->series->setScatterStyle(marks_ ? QCPScatterStyle(QCPScatterStyle::ssCircle, colour, colour, 2)
                                               : QCPScatterStyle());
     }
 }
