@@ -21,9 +21,12 @@ const Command kCommands[] = {
      "activity FILE.mra --from \"dd/mm/yyyy hh:nn\" --to \"dd/mm/yyyy hh:nn\" [--cumul N] [--smooth N] "
      "[--peak-filter] [--json]",
      velmor::cli::runActivity},
-    {"read", "read OUT.mra [--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID]",
+    {"read",
+     "read OUT.mra [--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID] "
+     "[--trace=FILE]",
      velmor::cli::runRead},
-    {"probe-info", "probe-info [--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID]",
+    {"probe-info",
+     "probe-info [--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID] [--trace=FILE]",
      velmor::cli::runProbeInfo},
 };
 

@@ -28,7 +28,7 @@ int runProbeInfo(Arguments args) {
         return kUsageError;
     if (!options.positional().empty() || !options.unknown().empty()) {
         std::cerr << "usage: velmor-cli probe-info [--simulate[=STATE_FILE]] [--fault=NAME,...] "
-                     "[--device=VID:PID]\n";
+                     "[--device=VID:PID] [--trace=FILE]\n";
         return kUsageError;
     }
     auto connection = ProbeConnection::open(*session->link, session->ui);
@@ -41,8 +41,8 @@ int runProbeInfo(Arguments args) {
 
         const HeaderValues& header = summary.header;
         const Labels& labels = Labels::english();
-        std::cout << "Firmware version: " << (summary.versionAnswered ? summary.picVersion : kUnknownVersionText)
-                  << "\n"
+        std::cout << "Firmware version: "
+                  << (summary.versionAnswered ? summary.picVersion : kUnknownVersionText) << "\n"
                   << "Operating hours:  " << summary.operatingHours << "\n"
                   << "Records stored:   " << summary.measurementCount << "\n"
                   << "Probe clock:      " << formatDateTime(clock, kDateTimeSecondsPattern) << "\n"

@@ -3,10 +3,10 @@
 // --simulate[=STATE_FILE]), the messages on the terminal and the reading window as a progress bar.
 
 #include "cli/commands.hpp"
+#include "interaction/user_interface.hpp"
 #include "link/clock.hpp"
 #include "link/probe_link.hpp"
 #include "link/transport.hpp"
-#include "interaction/user_interface.hpp"
 #include "operations/reading_progress.hpp"
 
 #include <filesystem>
@@ -56,8 +56,9 @@ struct ProbeSession {
     ~ProbeSession();
 };
 
-// Takes --simulate[=STATE_FILE], --fault=NAME[,NAME...], --rate=BYTES_PER_SECOND and --device=VID:PID from
-// the options. Nothing, after a message, when they are wrong.
+// Takes --simulate[=STATE_FILE], --fault=NAME[,NAME...], --rate=BYTES_PER_SECOND, --device=VID:PID and
+// --trace=FILE (every control request and stream event, one line each) from the options. Nothing, after a
+// message, when they are wrong.
 std::unique_ptr<ProbeSession> openProbeSession(Options& options);
 
 } // namespace velmor::cli

@@ -16,7 +16,7 @@ int runRead(Arguments args) {
         return kUsageError;
     if (files.size() != 1 || !options.unknown().empty()) {
         std::cerr << "usage: velmor-cli read OUT.mra [--simulate[=STATE_FILE]] [--fault=NAME,...] "
-                     "[--device=VID:PID]\n";
+                     "[--device=VID:PID] [--trace=FILE]\n";
         return kUsageError;
     }
     MeasurementData data;
