@@ -81,6 +81,9 @@ ProbeLink::collectStream(std::uint8_t startCommand, std::uint8_t endpoint, Milli
             ~EndOfStream() {
                 link.reading_ = false;
                 link.transport_.stopReading(endpoint);
+                // The receivers belong to the caller's frame, which is about to end.
+                link.stream_->onBytes = nullptr;
+                link.stream_->abortRequested = nullptr;
             }
         } endOfStream{*this, endpoint};
 
