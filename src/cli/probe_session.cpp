@@ -211,8 +211,8 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return nullptr;
     }
-    session->link = std::make_unique<ProbeLink>(*session->transport, session->clock, session->pump,
-                                                session->ui, session->workDirectory);
+    session->link =
+        std::make_unique<ProbeLink>(*session->transport, session->clock, session->pump, session->ui);
     return session;
 }
 

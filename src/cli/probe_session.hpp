@@ -51,7 +51,7 @@ struct ProbeSession {
     NoEventPump pump;
     TerminalUi ui;
     std::unique_ptr<Transport> transport;
-    std::filesystem::path workDirectory; // the link's "read.tmp" and "meas.tmp", removed at the end
+    std::filesystem::path workDirectory; // the reading's "meas.tmp" and "meas.mra", removed at the end
     std::unique_ptr<ProbeLink> link;
     ~ProbeSession();
 };

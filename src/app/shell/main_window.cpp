@@ -197,7 +197,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 ProbeLink& MainWindow::probeLink() {
     if (!link_) {
         transport_ = probe_.makeTransport(probe_.clock);
-        link_ = std::make_unique<ProbeLink>(*transport_, probe_.clock, pump_, ui_, files_.directory);
+        link_ = std::make_unique<ProbeLink>(*transport_, probe_.clock, pump_, ui_);
     }
     return *link_;
 }
