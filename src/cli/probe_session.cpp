@@ -28,8 +28,8 @@ std::atomic<bool> workFolderSet{false};
 
 void rememberWorkFolder(const std::filesystem::path& folder) {
     const std::filesystem::path files[kWorkFiles] = {
-        folder / kTransferFileName, folder / kMemoryDumpName, folder / kWorkingFileName,
-        folder / (std::string(kWorkingFileName) + ".writing")};
+        folder / kMemoryDumpName, folder / (std::string(kMemoryDumpName) + ".writing"),
+        folder / kWorkingFileName, folder / (std::string(kWorkingFileName) + ".writing")};
     for (int i = 0; i <= kWorkFiles; ++i) {
         const std::string text = (i < kWorkFiles ? files[i] : folder).string();
         if (text.size() >= kMaxPath)
