@@ -71,6 +71,7 @@ private:
     void closeSession();
     void updateMenus();
     void showLoadedData();
+    void tellLoadNotice();
     bool mayClose();
     bool saveWorkingFileAs(const QString& name);
     QString proposeSaveName() const;
