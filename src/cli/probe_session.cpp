@@ -27,8 +27,8 @@ char workPaths[kWorkFiles + 1][kMaxPath]; // the files, then the folder
 std::atomic<bool> workFolderSet{false};
 
 void rememberWorkFolder(const std::filesystem::path& folder) {
-    const std::filesystem::path files[kWorkFiles] = {folder / kMemoryDumpName, folder / kWorkingFileName,
-                                                     folder / (std::string(kWorkingFileName) + ".writing")};
+    const std::filesystem::path files[kWorkFiles] = {
+        folder / kMemoryDumpName, folder / kWorkingFileName, folder / (std::string(kWorkingFileName) + ".writing")};
     for (int i = 0; i <= kWorkFiles; ++i) {
         const std::string text = (i < kWorkFiles ? files[i] : folder).string();
         if (text.size() >= kMaxPath)
