@@ -5,6 +5,7 @@
 #include "app/operations/load_with_progress.hpp"
 #include "app/shell/about_dialog.hpp"
 #include "app/shell/directory_dialog.hpp"
+#include "app/shell/load_notice.hpp"
 #include "app/shell/paths.hpp"
 #include "app/shell/start_screen.hpp"
 #include "app/shell/version.hpp"
@@ -101,7 +102,6 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     connectMenu(menu_.exit, &MainWindow::menuExit);
     connectMenu(menu_.defaultDirectory, &MainWindow::menuDefaultDirectory);
     connectMenu(menu_.what, &MainWindow::menuWhat);
-    connectMenu(menu_.display, &MainWindow::menuDisplay);
 
     parameterDialog_ = new ParameterDialog(parameterHeader_, ui_, files_.settings(), this);
     maintenance_ = new MaintenanceAccess(access_, ui_, findDataFile(files_.directory, "constrct.gif"), this);
@@ -113,6 +113,7 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     connectMenu(menu_.configuration, &MainWindow::menuConfiguration);
     connectMenu(menu_.parameters, &MainWindow::menuParameters);
     connectMenu(menu_.maintenance, [this] { maintenance_->identify(); });
+    connectMenu(menu_.display, &MainWindow::menuDisplay);
 }
 
 MainWindow::~MainWindow() = default;
@@ -155,14 +156,23 @@ void MainWindow::openFile(const QString& name) {
 void MainWindow::openSession(const QString& name) {
     BusyScope busy(busy_, *this);
     const QString shownName = toQString(session_.copyToWorkingFile(toPath(name)));
-    if (!loadWithProgress(session_.workingFile(), session_.data(), calculation_, ui_)) {
+    // Messages about the content name the file the user chose, not its working copy.
+    if (!loadWithProgress(session_.workingFile(), session_.data(), calculation_, ui_, toPath(name))) {
         ui_.warn(QT_TRANSLATE_NOOP("velmor", "Invalid file"));
         return;
     }
     session_.setState(SessionState::Loaded);
     updateMenus();
     setWindowTitle(titleWith(shownName));
+    tellLoadNotice();
     showLoadedData();
+}
+
+// Once after a load, before the display and without holding it up.
+void MainWindow::tellLoadNotice() {
+    const QString text = loadNoticeText(session_.data().loadReport);
+    if (!text.isEmpty())
+        ui_.notice(text.toStdString());
 }
 
 void MainWindow::closeSession() {
@@ -243,6 +253,8 @@ void MainWindow::menuRead() {
         session_.setState(SessionState::Loaded);
         updateMenus();
     }
+    if (result.sessionLoaded)
+        tellLoadNotice();
     if (result.openDisplay)
         showLoadedData();
 }

@@ -52,12 +52,12 @@ public:
     CalculationWindow& calculationWindow() { return calculation_; }
     ReadingWindow& readingWindow() { return reading_; }
     bool startScreenShown() const;
-    ChartArea& chartArea() { return *charts_; }
-    DisplayDialog& displayDialog() { return *display_; }
     // The parameter dialog and the header it edits (the probe's parameter set, apart from the loaded data's).
     ParameterDialog& parameterDialog() { return *parameterDialog_; }
     AccessState& access() { return access_; }
     MaintenanceAccess& maintenance() { return *maintenance_; }
+    ChartArea& chartArea() { return *charts_; }
+    DisplayDialog& displayDialog() { return *display_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -71,6 +71,7 @@ private:
     void closeSession();
     void updateMenus();
     void showLoadedData();
+    void tellLoadNotice();
     bool mayClose();
     bool saveWorkingFileAs(const QString& name);
     QString proposeSaveName() const;
@@ -83,9 +84,9 @@ private:
     void menuExit();
     void menuDefaultDirectory();
     void menuWhat();
-    void menuDisplay();
     void menuConfiguration();
     void menuParameters();
+    void menuDisplay();
     void connectMenu(QAction* action, void (MainWindow::*handler)());
     void connectMenu(QAction* action, std::function<void()> handler);
 
