@@ -10,7 +10,8 @@ const Command kCommands[] = {
     {"info", "FILE.mra [--json]", "what a measurement file holds", runInfo},
     {"export", "FILE.mra OUT.xls", "the tab-separated table of a measurement file", runExport},
     {"activity",
-     "FILE.mra --from \"dd/mm/yyyy hh:nn\" --to \"dd/mm/yyyy hh:nn\" [--cumul N] [--smooth N] [--peak-filter] "
+     "FILE.mra --from \"dd/mm/yyyy hh:nn\" --to \"dd/mm/yyyy hh:nn\" [--cumul N] [--smooth N] "
+     "[--peak-filter] "
      "[--json]",
      "the mean radon volumic activity over a period", runActivity},
     {"read", "OUT.mra " VELMOR_PROBE_OPTIONS, "reads the probe's memory into a measurement file", runRead},

@@ -3,10 +3,10 @@
 // --simulate[=STATE_FILE]), the messages on the terminal and the reading window as a progress bar.
 
 #include "cli/commands.hpp"
+#include "interaction/user_interface.hpp"
 #include "link/clock.hpp"
 #include "link/probe_link.hpp"
 #include "link/transport.hpp"
-#include "interaction/user_interface.hpp"
 #include "operations/reading_progress.hpp"
 
 #include <filesystem>
