@@ -7,6 +7,7 @@
 #include "support/small_probe.hpp"
 
 #include <csignal>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/resource.h>
@@ -388,7 +389,12 @@ TEST(DumpConversion, AFullDiskLeavesThePreviousFileWhole) {
     test::writeBytes(dir / "meas.mra", "the previous reading");
     {
         FullDisk full(64 * 1024);
-        EXPECT_THROW(ConvertDump(dir / "meas.tmp", dir / "meas.mra", probe, Labels::english()), FileError);
+        try {
+            ConvertDump(dir / "meas.tmp", dir / "meas.mra", probe, Labels::english());
+            ADD_FAILURE() << "converted onto a full disk";
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr("meas.mra keeps what it held")) << error.what();
+        }
     }
     EXPECT_EQ(test::readBytes(dir / "meas.mra"), "the previous reading");
     EXPECT_FALSE(std::filesystem::exists(dir / "meas.mra.writing"));
