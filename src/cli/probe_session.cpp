@@ -166,6 +166,8 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
     const bool rateGiven = options.value("--rate", rate);
     const bool deviceGiven = options.value("--device", device);
     TransportChoice choice;
+    if (std::string trace; options.value("--trace", trace))
+        choice.traceFile = trace;
     if (simulate) {
         choice.simulation = std::filesystem::path(stateFile); // empty: the default state file
         std::string_view rest = faultList;

@@ -6,8 +6,8 @@
 #include "app/shell/main_window.hpp"
 #include "app/shell/paths.hpp"
 #include "core/link/link_fakes.hpp"
-#include "link/simulated_probe.hpp"
 #include "interaction/user_interface.hpp"
+#include "link/simulated_probe.hpp"
 #include "support/files.hpp"
 
 #include <QCoreApplication>

@@ -1,10 +1,11 @@
 #include "app/shell/main_window.hpp"
 
+#include "app/display/chart_area.hpp"
+#include "app/display/display_dialog.hpp"
 #include "app/operations/load_with_progress.hpp"
 #include "app/shell/about_dialog.hpp"
 #include "app/shell/directory_dialog.hpp"
 #include "app/shell/load_notice.hpp"
-#include "app/shell/loaded_data_summary.hpp"
 #include "app/shell/paths.hpp"
 #include "app/shell/start_screen.hpp"
 #include "app/shell/version.hpp"
@@ -86,10 +87,13 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
 
     centre_ = new QStackedWidget(this);
     startScreen_ = new StartScreen(centre_);
-    summary_ = new LoadedDataSummary(centre_);
+    charts_ = new ChartArea(centre_);
+    charts_->setData(&session_.data());
     centre_->addWidget(startScreen_);
-    centre_->addWidget(summary_);
+    centre_->addWidget(charts_);
     setCentralWidget(centre_);
+    display_ = new DisplayDialog(*charts_, settings_, errors_, this);
+    connect(charts_, &ChartArea::outputEnabledChanged, this, &MainWindow::updateMenus);
 
     connectMenu(menu_.read, &MainWindow::menuRead);
     connectMenu(menu_.open, &MainWindow::menuOpen);
@@ -98,12 +102,28 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     connectMenu(menu_.exit, &MainWindow::menuExit);
     connectMenu(menu_.defaultDirectory, &MainWindow::menuDefaultDirectory);
     connectMenu(menu_.what, &MainWindow::menuWhat);
+
+    parameterDialog_ = new ParameterDialog(parameterHeader_, ui_, files_.settings(), this);
+    maintenance_ = new MaintenanceAccess(access_, ui_, findDataFile(files_.directory, "constrct.gif"), this);
+    connect(&access_, &AccessState::unlocked, this, [this] {
+        menu_.configuration->setEnabled(true);
+        parameterDialog_->setAdministratorMode(true);
+    });
+    maintenance_->unlockIfAutomatic();
+    connectMenu(menu_.configuration, &MainWindow::menuConfiguration);
+    connectMenu(menu_.parameters, &MainWindow::menuParameters);
+    connectMenu(menu_.maintenance, [this] { maintenance_->identify(); });
+    connectMenu(menu_.display, &MainWindow::menuDisplay);
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::connectMenu(QAction* action, void (MainWindow::*handler)()) {
-    connect(action, &QAction::triggered, this, [this, handler] { errors_.run([&] { (this->*handler)(); }); });
+    connectMenu(action, [this, handler] { (this->*handler)(); });
+}
+
+void MainWindow::connectMenu(QAction* action, std::function<void()> handler) {
+    connect(action, &QAction::triggered, this, [this, handler] { errors_.run(handler); });
 }
 
 void MainWindow::placeOnScreen(const QSize& screen) {
@@ -158,20 +178,41 @@ void MainWindow::tellLoadNotice() {
 void MainWindow::closeSession() {
     session_.close();
     setWindowTitle(plainTitle());
+    charts_->hideWindows();
     centre_->setCurrentWidget(startScreen_);
     updateMenus();
 }
 
-// The loaded data replaces the start screen; the charts take the summary's place once they exist.
+// The chart area replaces the start screen; its windows appear when the display dialog's "OK" lays them out.
 void MainWindow::showLoadedData() {
-    summary_->show(session_.data());
-    centre_->setCurrentWidget(summary_);
+    charts_->hideWindows();
+    centre_->setCurrentWidget(charts_);
+    display_->buildList(session_.data(), Labels::english());
+    menuDisplay();
+}
+
+void MainWindow::menuDisplay() {
+    charts_->deleteCursors();
+    display_->showFor(session_.data());
 }
 
 void MainWindow::updateMenus() {
     const bool haveData = session_.state() != SessionState::Empty;
     for (QAction* item : menu_.dataActions())
         item->setEnabled(haveData);
+    // Output needs a shown measurement window once the windows are laid out.
+    if (haveData && charts_->laidOut())
+        for (QAction* item : {menu_.screenshot, menu_.print, menu_.exportData})
+            item->setEnabled(charts_->outputEnabled());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    charts_->setFrameSize(size());
+    if (session_.state() == SessionState::Empty || display_->isVisible())
+        return;
+    charts_->deleteCursors();
+    charts_->layOut();
 }
 
 void MainWindow::dropFiles(const QStringList& names) {
@@ -291,6 +332,28 @@ void MainWindow::menuDefaultDirectory() {
     defaultDirectory_ = dialog.directory();
     QDir::setCurrent(defaultDirectory_);
     settings_.writeDefaultDirectory(toPath(defaultDirectory_));
+}
+
+namespace {
+ProbeFigures figuresOf(const MeasurementData& data) {
+    return {data.picVersion, data.measurementCount, data.operatingHours};
+}
+} // namespace
+
+// The last parameter set kept in the settings file, to read from or write to a probe.
+void MainWindow::menuConfiguration() {
+    parameterDialog_->LoadParameters();
+    parameterDialog_->setProbeFigures(figuresOf(session_.data()));
+    parameterDialog_->setMode(ParameterDialogMode::Configuration);
+    parameterDialog_->open();
+}
+
+// The header of the loaded data, to look at; the dialog works on a copy, so the data keep their own header.
+void MainWindow::menuParameters() {
+    parameterHeader_ = session_.data().header;
+    parameterDialog_->setProbeFigures(figuresOf(session_.data()));
+    parameterDialog_->setMode(ParameterDialogMode::Consultation);
+    parameterDialog_->open();
 }
 
 void MainWindow::menuWhat() {

@@ -2,6 +2,9 @@
 // The main window: the menu, the title, the start screen, the life of the loaded data (open, close, save as,
 // exit, file drop, the file named on the command line) and "Read All Data".
 
+#include "app/config/access_state.hpp"
+#include "app/config/maintenance_access.hpp"
+#include "app/config/parameter_dialog.hpp"
 #include "app/operations/calculation_window.hpp"
 #include "app/operations/probe_access.hpp"
 #include "app/operations/qt_event_pump.hpp"
@@ -21,7 +24,8 @@ class QStackedWidget;
 
 namespace velmor {
 
-class LoadedDataSummary;
+class ChartArea;
+class DisplayDialog;
 class StartScreen;
 
 class MainWindow : public QMainWindow {
@@ -48,10 +52,17 @@ public:
     CalculationWindow& calculationWindow() { return calculation_; }
     ReadingWindow& readingWindow() { return reading_; }
     bool startScreenShown() const;
+    // The parameter dialog and the header it edits (the probe's parameter set, apart from the loaded data's).
+    ParameterDialog& parameterDialog() { return *parameterDialog_; }
+    AccessState& access() { return access_; }
+    MaintenanceAccess& maintenance() { return *maintenance_; }
+    ChartArea& chartArea() { return *charts_; }
+    DisplayDialog& displayDialog() { return *display_; }
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -73,7 +84,11 @@ private:
     void menuExit();
     void menuDefaultDirectory();
     void menuWhat();
+    void menuConfiguration();
+    void menuParameters();
+    void menuDisplay();
     void connectMenu(QAction* action, void (MainWindow::*handler)());
+    void connectMenu(QAction* action, std::function<void()> handler);
 
     ProgramFiles files_;
     UserInterface& ui_;
@@ -90,13 +105,18 @@ private:
     MainMenu menu_;
     QStackedWidget* centre_;
     StartScreen* startScreen_;
-    LoadedDataSummary* summary_;
+    ChartArea* charts_;
+    DisplayDialog* display_;
     QString defaultDirectory_;
     WindowGeometry geometry_;
     QString lastSaveName_;
     bool pending_;
     QString pendingName_;
     bool busy_ = false;
+    HeaderValues parameterHeader_;
+    AccessState access_;
+    ParameterDialog* parameterDialog_;
+    MaintenanceAccess* maintenance_;
 };
 
 } // namespace velmor
