@@ -7,9 +7,9 @@
 #include "transport/transport_factory.hpp"
 
 #include <atomic>
-#include <cstring>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <unistd.h>
 
@@ -98,7 +98,6 @@ void TerminalProgress::close() {
     visible_ = false;
     readingWindowShown = false;
 }
-
 
 void TerminalProgress::setOperation(const std::string& text) {
     operation_ = text;

@@ -1,9 +1,8 @@
 // Opening, closing, dropping and saving measurement files from the main window.
-#include "app_support.hpp"
 #include "app/shell/message_boxes.hpp"
+#include "app_support.hpp"
 
 #include <QMessageBox>
-
 #include <gmock/gmock.h>
 
 namespace velmor::test {

@@ -19,7 +19,8 @@ QString loadNoticeText(const LoadReport& report) {
     if (report.nonPositiveIntervals == 1)
         parts << translated("1 interval was not positive (0 pulses per hour and 0 Bq/m3 for its record)");
     else if (report.nonPositiveIntervals > 1)
-        parts << translated("%1 intervals were not positive (0 pulses per hour and 0 Bq/m3 for their records)")
+        parts << translated(
+                     "%1 intervals were not positive (0 pulses per hour and 0 Bq/m3 for their records)")
                      .arg(report.nonPositiveIntervals);
     return parts.join(QStringLiteral("; "));
 }

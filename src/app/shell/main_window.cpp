@@ -164,11 +164,11 @@ void MainWindow::openSession(const QString& name) {
     session_.setState(SessionState::Loaded);
     updateMenus();
     setWindowTitle(titleWith(shownName));
-    tellLoadNotice();
     showLoadedData();
+    tellLoadNotice();
 }
 
-// Once after a load, before the display and without holding it up.
+// Once after a load, over the display dialog and without holding it up.
 void MainWindow::tellLoadNotice() {
     const QString text = loadNoticeText(session_.data().loadReport);
     if (!text.isEmpty())
@@ -253,10 +253,10 @@ void MainWindow::menuRead() {
         session_.setState(SessionState::Loaded);
         updateMenus();
     }
-    if (result.sessionLoaded)
-        tellLoadNotice();
     if (result.openDisplay)
         showLoadedData();
+    if (result.sessionLoaded)
+        tellLoadNotice();
 }
 
 void MainWindow::menuOpen() {

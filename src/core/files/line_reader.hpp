@@ -13,8 +13,8 @@ namespace velmor {
 
 class LineReader {
 public:
-    // Throws FileError when the file cannot be opened. Messages name the file as `shownName` when one is given
-    // (the user's file rather than the copy being read).
+    // Throws FileError when the file cannot be opened. Messages name the file as `shownName` when one is
+    // given (the user's file rather than the copy being read).
     explicit LineReader(const std::filesystem::path& file, const std::filesystem::path& shownName = {});
 
     bool atEnd();
