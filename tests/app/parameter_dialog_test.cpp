@@ -323,6 +323,7 @@ TEST_F(ParameterDialogTest, ProbeButtonsOnlySignal) {
 // once they changed it.
 TEST_F(ParameterDialogTest, WorkflowsStoreAndRefreshThePageShown) {
     MasterMeasurementsPage& page = measurements();
+    EXPECT_EQ(&dialog.measurementsPage(), &page);
     page.periodField()->setText("60");
     ASSERT_TRUE(dialog.storeShownPage());
     EXPECT_EQ(header.masterField(master::kIntegrationTime), "60");
