@@ -319,8 +319,8 @@ TEST_F(ParameterDialogTest, ProbeButtonsOnlySignal) {
     EXPECT_EQ(dialog.progress(), 100);
 }
 
-// What the probe workflows rely on: storing the page shown without taking it away, and showing the header again
-// once they changed it.
+// What the probe workflows rely on: storing the page shown without taking it away, and showing the header
+// again once they changed it.
 TEST_F(ParameterDialogTest, WorkflowsStoreAndRefreshThePageShown) {
     MasterMeasurementsPage& page = measurements();
     EXPECT_EQ(&dialog.measurementsPage(), &page);
