@@ -319,6 +319,26 @@ TEST_F(ParameterDialogTest, ProbeButtonsOnlySignal) {
     EXPECT_EQ(dialog.progress(), 100);
 }
 
+// What the probe workflows rely on: storing the page shown without taking it away, and showing the header
+// again once they changed it.
+TEST_F(ParameterDialogTest, WorkflowsStoreAndRefreshThePageShown) {
+    MasterMeasurementsPage& page = measurements();
+    EXPECT_EQ(&dialog.measurementsPage(), &page);
+    page.periodField()->setText("60");
+    ASSERT_TRUE(dialog.storeShownPage());
+    EXPECT_EQ(header.masterField(master::kIntegrationTime), "60");
+    EXPECT_EQ(dialog.shownPage(), &page);
+
+    header.masterField(master::kIntegrationTime) = "5"; // as read from a probe
+    dialog.showHeader();
+    EXPECT_EQ(page.periodField()->text(), "5");
+
+    page.thresholdField(1)->setText("");
+    page.findChildren<QLineEdit*>().at(1)->setText("x");
+    EXPECT_FALSE(dialog.storeShownPage());
+    EXPECT_EQ(header.masterField(master::kRadonAlarm1), "300");
+}
+
 TEST_F(ParameterDialogTest, ClosingStoresThePageShownAndKeepsTheHeaderInTheSettings) {
     writeBytes(settings(), "[SETTINGS]\r\nWidth=900\r\n");
     dialog.show();

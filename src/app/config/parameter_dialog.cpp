@@ -59,8 +59,8 @@ ParameterDialog::ParameterDialog(HeaderValues& header, UserInterface& ui, std::f
     setWindowModality(Qt::ApplicationModal);
 
     generalPage_ = new MasterGeneralPage;
-    pages_[0] = {generalPage_, new MasterMeasurementsPage, new MasterConfigurationPage,
-                 new MasterCommentsPage};
+    measurementsPage_ = new MasterMeasurementsPage;
+    pages_[0] = {generalPage_, measurementsPage_, new MasterConfigurationPage, new MasterCommentsPage};
     pages_[1] = {new SensorGeneralPage,  new SensorRadonPage,    new SensorTemperaturePage,
                  new SensorHumidityPage, new SensorPressurePage, new SensorConfigurationPage};
 
