@@ -66,6 +66,7 @@ public:
     void USB_ProbeStart();
     void USB_ProbeStop();
     // Erase, then wait (polling the identity every second) until the probe answers again or time runs out.
+    // Throws LinkError at once when the probe is unplugged during the wait.
     bool USB_ProbeDeleteHeader();
     bool USB_ProbeDeleteMemory();
     // "unknown" on failure, leaving picVersion as it was; otherwise also the new picVersion.

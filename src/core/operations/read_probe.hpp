@@ -18,6 +18,7 @@
 
 #include "data/labels.hpp"
 #include "files/measurement_data.hpp"
+#include "operations/probe_connection.hpp"
 
 #include <filesystem>
 #include <string>
@@ -28,7 +29,6 @@ class ProbeLink;
 class ProgressWindow;
 class UserInterface;
 
-inline constexpr const char* kConnectionFailedText = "Connexion Failed !";
 inline constexpr const char* kMemoryEmptyText = "The probe memory is empty !";
 inline constexpr const char* kInvalidProbeFileText = "Fichier invalide";
 inline constexpr const char* kWorkingFileName = "meas.mra";

@@ -1,0 +1,70 @@
+#include "operations/probe_clock.hpp"
+
+#include "link/probe_link.hpp"
+#include "operations/user_interface.hpp"
+
+#include <cmath>
+#include <string>
+
+namespace velmor {
+
+namespace {
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+} // namespace
+
+std::optional<DateTime> ReadProbeClock(ProbeLink& link, UserInterface& ui) {
+    ProbeConnection connection(link);
+    if (!connection.open()) {
+        ui.warn(kConnectionFailedText);
+        return std::nullopt;
+    }
+    const DateTime clock = link.USB_ProbeReadClock();
+    connection.close();
+    return clock;
+}
+
+bool PrepareInitialization(ProbeLink& link, UserInterface& ui, std::optional<DateTime> newClock,
+                           DateTime pressedAt, HeaderValues& header, ProbeFacts& facts) {
+    ProbeConnection connection(link);
+    if (!connection.open()) {
+        ui.warn(kConnectionFailedText);
+        return false;
+    }
+    if (newClock)
+        link.USB_ProbeWriteClock(*newClock);
+    HeaderValues read = header;
+    ProbeFacts readFacts = facts;
+    readProbeParameters(link, readFacts, read);
+    connection.close();
+    read.masterField(master::kLaunchDate) = formatDateTime(pressedAt, kShortDatePattern);
+    read.masterField(master::kLaunchTime) = formatDateTime(pressedAt, kTimePattern);
+    header = read;
+    facts = readFacts;
+    return true;
+}
+
+std::optional<DateTime> clockFromFields(std::string_view date, std::string_view time) {
+    const auto day = parseDateTime(trimmed(date), kShortDatePattern);
+    std::string hour(trimmed(time));
+    if (hour.size() == 4)
+        hour = "0" + hour;
+    const auto minutes = parseDateTime(hour, kTimePattern);
+    if (!day || !minutes)
+        return std::nullopt;
+    return *day + (*minutes - std::floor(*minutes));
+}
+
+DateTime wholeMinutes(DateTime value) {
+    CivilDateTime civil = decodeDateTime(value);
+    civil.second = 0;
+    civil.millisecond = 0;
+    return encodeDateTime(civil).value_or(value);
+}
+
+} // namespace velmor
