@@ -25,12 +25,23 @@ const Command kCommands[] = {
      velmor::cli::runRead},
     {"probe-info", "probe-info [--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID]",
      velmor::cli::runProbeInfo},
+    {"clock", "clock [--set now|\"dd/mm/yyyy hh:nn\"] [PROBE OPTIONS]", velmor::cli::runClock},
+    {"params", "params read OUT.par | params write IN.par [--password TEXT] [PROBE OPTIONS]",
+     velmor::cli::runParams},
+    {"init",
+     "init [--clock keep|now|\"dd/mm/yyyy hh:nn\"] [--period MIN] [--params IN.par --password TEXT] [--yes] "
+     "[PROBE OPTIONS]",
+     velmor::cli::runInit},
+    {"stop", "stop [--yes] [PROBE OPTIONS]", velmor::cli::runStop},
+    {"check", "check [PROBE OPTIONS]", velmor::cli::runCheck},
 };
 
 int usage() {
     std::cerr << "usage: velmor-cli COMMAND ...\n";
     for (const Command& command : kCommands)
         std::cerr << "  velmor-cli " << command.usage << "\n";
+    std::cerr
+        << "PROBE OPTIONS: [--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID]\n";
     return velmor::cli::kUsageError;
 }
 

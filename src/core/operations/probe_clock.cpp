@@ -29,6 +29,18 @@ std::optional<DateTime> ReadProbeClock(ProbeLink& link, UserInterface& ui) {
     return clock;
 }
 
+std::optional<DateTime> SetProbeClock(ProbeLink& link, UserInterface& ui, DateTime clock) {
+    ProbeConnection connection(link);
+    if (!connection.open()) {
+        ui.warn(kConnectionFailedText);
+        return std::nullopt;
+    }
+    link.USB_ProbeWriteClock(clock);
+    const DateTime now = link.USB_ProbeReadClock();
+    connection.close();
+    return now;
+}
+
 bool PrepareInitialization(ProbeLink& link, UserInterface& ui, std::optional<DateTime> newClock,
                            DateTime pressedAt, HeaderValues& header, ProbeFacts& facts) {
     ProbeConnection connection(link);

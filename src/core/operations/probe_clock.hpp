@@ -17,6 +17,9 @@ class UserInterface;
 // (the probe is released all the same).
 std::optional<DateTime> ReadProbeClock(ProbeLink& link, UserInterface& ui);
 
+// Sets the probe's clock and reads it back; nothing after "Connexion Failed !".
+std::optional<DateTime> SetProbeClock(ProbeLink& link, UserInterface& ui, DateTime clock);
+
 // "Keep" (no clock) or "Modify" (the clock to write): reads version, counter, record count and header into
 // `facts` and `header`, then sets the launch date and time (master fields 5 and 6) to `pressedAt`, the moment
 // the button was pressed. False after "Connexion Failed !", with nothing sent and nothing changed.
