@@ -4,7 +4,8 @@
 #include "data/configuration_bits.hpp"
 #include "link/probe_link.hpp"
 #include "operations/probe_connection.hpp"
-#include "operations/user_interface.hpp"
+#include "interaction/progress_window.hpp"
+#include "interaction/user_interface.hpp"
 
 namespace velmor {
 
@@ -65,21 +66,24 @@ InitializeOutcome InitializeProbe(const InitializeContext& context) {
         ui.warn(kConnectionFailedText);
         return InitializeOutcome::ConnectionFailed;
     }
-    link.USB_ProbeStop();
+    link.stop();
     showStatus(context.status, "Deleting Parameters...");
-    if (!link.USB_ProbeDeleteHeader()) {
+    if (!link.deleteHeader()) {
         connection.close();
         ui.error(kCommunicationFailureText);
         ui.inform(kInitializationFailedText);
         return InitializeOutcome::HeaderEraseFailed;
     }
     showStatus(context.status, "Sending Parameters...");
-    link.USB_ProbeWriteHeader(context.header, context.labels,
+    link.writeHeader(context.header, context.labels,
                               [&](int percent) { setProgress(context.status, percent); });
     showStatus(context.status, "Checking Parameters...");
     context.header.CopyHeaderReference();
     // A read-back that did not happen leaves the header as sent: it must not pass for a verified one.
-    const bool verified = link.USB_ProbeReadHeader(context.header) && context.header.HeaderMatchesReference();
+    const auto readBack = link.readHeader(context.header);
+    const bool verified = readBack && readBack->HeaderMatchesReference();
+    if (readBack)
+        context.header = *readBack;
     connection.close();
     if (!verified) {
         ui.inform(kInitializationFailedText);
@@ -92,13 +96,13 @@ InitializeOutcome InitializeProbe(const InitializeContext& context) {
         return InitializeOutcome::ConnectionFailed;
     }
     showStatus(context.status, "Deleting Data Memory...");
-    if (!link.USB_ProbeDeleteMemory()) {
+    if (!link.deleteMemory()) {
         connection.close();
         ui.error(kCommunicationFailureText);
         return InitializeOutcome::MemoryEraseFailed;
     }
     showStatus(context.status, "Starting Acquisition ...");
-    link.USB_ProbeStart();
+    link.start();
     connection.close();
     if (context.started)
         context.started();

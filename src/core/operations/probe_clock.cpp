@@ -1,7 +1,7 @@
 #include "operations/probe_clock.hpp"
 
 #include "link/probe_link.hpp"
-#include "operations/user_interface.hpp"
+#include "interaction/user_interface.hpp"
 
 #include <cmath>
 #include <string>
@@ -24,7 +24,7 @@ std::optional<DateTime> ReadProbeClock(ProbeLink& link, UserInterface& ui) {
         ui.warn(kConnectionFailedText);
         return std::nullopt;
     }
-    const DateTime clock = link.USB_ProbeReadClock();
+    const DateTime clock = link.readClock();
     connection.close();
     return clock;
 }
@@ -35,8 +35,8 @@ std::optional<DateTime> SetProbeClock(ProbeLink& link, UserInterface& ui, DateTi
         ui.warn(kConnectionFailedText);
         return std::nullopt;
     }
-    link.USB_ProbeWriteClock(clock);
-    const DateTime now = link.USB_ProbeReadClock();
+    link.writeClock(clock);
+    const DateTime now = link.readClock();
     connection.close();
     return now;
 }
@@ -49,7 +49,7 @@ bool PrepareInitialization(ProbeLink& link, UserInterface& ui, std::optional<Dat
         return false;
     }
     if (newClock)
-        link.USB_ProbeWriteClock(*newClock);
+        link.writeClock(*newClock);
     HeaderValues read = header;
     ProbeFacts readFacts = facts;
     readProbeParameters(link, readFacts, read);

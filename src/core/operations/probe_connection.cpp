@@ -1,7 +1,8 @@
 #include "operations/probe_connection.hpp"
 
 #include "link/probe_link.hpp"
-#include "operations/user_interface.hpp"
+#include "interaction/progress_window.hpp"
+#include "interaction/user_interface.hpp"
 
 #include <utility>
 
@@ -16,22 +17,24 @@ ProbeConnection::~ProbeConnection() {
 }
 
 bool ProbeConnection::open() {
-    open_ = link_.USB_ProbeConnect();
+    open_ = link_.connect();
     if (!open_)
-        link_.USB_Free(); // a half-made connection (found, opened, wrong identity) is not kept either
+        link_.release(); // a half-made connection (found, opened, wrong identity) is not kept either
     return open_;
 }
 
 void ProbeConnection::close() {
     if (std::exchange(open_, false))
-        link_.USB_ProbeDisconnect();
+        link_.disconnect();
 }
 
 void readProbeParameters(ProbeLink& link, ProbeFacts& facts, HeaderValues& header) {
-    link.USB_ProbeReadVersion(facts.picVersion);
-    link.USB_ProbeReadCounterCond(facts.picVersion, facts.operatingHours);
-    facts.measurementCount = link.USB_ProbeReadNumMeas();
-    link.USB_ProbeReadHeader(header);
+    if (auto version = link.readVersion())
+        facts.picVersion = std::move(*version);
+    facts.operatingHours = link.readCounterIfSupported(facts.picVersion);
+    facts.measurementCount = link.readMeasurementCount();
+    if (auto read = link.readHeader(header))
+        header = std::move(*read);
 }
 
 void showStatus(ProgressWindow* status, const std::string& text) {

@@ -14,7 +14,7 @@ class ProgressWindow;
 inline constexpr const char* kConnectionFailedText = "Connexion Failed !";
 inline constexpr const char* kCommunicationFailureText = "Communication failure";
 
-// Opens the probe with USB_ProbeConnect and disconnects it (request and release) when closed or destroyed,
+// Opens the probe with the link's connect and disconnects it (request and release) when closed or destroyed,
 // so that no path of a workflow, an error included, leaves the probe claimed.
 class ProbeConnection {
 public:

@@ -1,7 +1,8 @@
 #include "operations/probe_parameters.hpp"
 
 #include "link/probe_link.hpp"
-#include "operations/user_interface.hpp"
+#include "interaction/progress_window.hpp"
+#include "interaction/user_interface.hpp"
 
 namespace velmor {
 
@@ -41,13 +42,13 @@ ParametersOutcome WriteProbeParameters(const ParametersContext& context, const L
         return ParametersOutcome::ConnectionFailed;
     }
     showStatus(context.status, "Deleting Parameters...");
-    if (!context.link.USB_ProbeDeleteHeader()) {
+    if (!context.link.deleteHeader()) {
         connection.close();
         context.ui.error(kCommunicationFailureText);
         return ParametersOutcome::CommunicationFailure;
     }
     showStatus(context.status, "Sending Parameters...");
-    context.link.USB_ProbeWriteHeader(context.header, labels, [&](int percent) {
+    context.link.writeHeader(context.header, labels, [&](int percent) {
         if (context.status)
             context.status->setProgress(percent);
     });

@@ -1,7 +1,7 @@
 #include "operations/stop_and_check.hpp"
 
 #include "operations/probe_connection.hpp"
-#include "operations/user_interface.hpp"
+#include "interaction/user_interface.hpp"
 
 namespace velmor {
 
@@ -12,7 +12,7 @@ StopOutcome StopProbe(ProbeLink& link, UserInterface& ui, bool confirm) {
     ProbeConnection connection(link);
     if (!connection.open())
         return StopOutcome::ConnectionFailed;
-    link.USB_ProbeStop();
+    link.stop();
     connection.close();
     ui.inform(kProbeStoppedText);
     return StopOutcome::Stopped;
@@ -22,7 +22,7 @@ std::optional<SensorCheckText> CheckSensors(ProbeLink& link) {
     ProbeConnection connection(link);
     if (!connection.open())
         return std::nullopt;
-    const auto answer = link.USB_ProbeReadSensors();
+    const auto answer = link.readSensors();
     connection.close();
     if (!answer)
         return std::nullopt;
