@@ -89,7 +89,6 @@ int runInit(Arguments args) {
 
     try {
         HeaderValues header;
-        ProbeFacts facts;
         const DateTime pressedAt = session->clock.localNow();
         if (fileGiven) {
             // The probe's own header is not needed (it may be gone after a failed initialisation).
@@ -98,7 +97,10 @@ int runInit(Arguments args) {
             header = fromFile;
             header.masterField(master::kLaunchDate) = formatDateTime(pressedAt, kShortDatePattern);
             header.masterField(master::kLaunchTime) = formatDateTime(pressedAt, kTimePattern);
-        } else if (!PrepareInitialization(*session->link, session->ui, newClock, pressedAt, header, facts)) {
+        } else if (const auto read =
+                       PrepareInitialization(*session->link, session->ui, newClock, pressedAt, header, "")) {
+            header = read->header;
+        } else {
             return kProbeError;
         }
         if (periodGiven)

@@ -19,19 +19,18 @@ constexpr const char* kUsage =
     "[--simulate[=STATE_FILE]] [--fault=NAME,...] [--device=VID:PID]\n";
 
 int readParams(ProbeSession& session, const std::filesystem::path& file) {
-    HeaderValues header;
-    ProbeFacts facts;
-    if (ReadProbeParameters({*session.link, session.ui, header, nullptr}, facts) != ParametersOutcome::Done)
+    const auto read = ReadProbeParameters(*session.link, session.ui, nullptr, HeaderValues{}, "");
+    if (!read)
         return kProbeError;
     try {
-        saveParameterFile(file, header);
+        saveParameterFile(file, read->header);
     } catch (const Error& error) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return kDataError;
     }
-    std::cout << file.string() << ": parameters of probe " << header.masterField(master::kProbeNumber)
-              << " (sensors: " << header.masterField(master::kSensorNumber) << ", firmware "
-              << facts.picVersion << ")\n";
+    std::cout << file.string() << ": parameters of probe " << read->header.masterField(master::kProbeNumber)
+              << " (sensors: " << read->header.masterField(master::kSensorNumber) << ", firmware "
+              << read->picVersion << ")\n";
     return kSuccess;
 }
 
@@ -53,8 +52,8 @@ int writeParams(ProbeSession& session, const std::filesystem::path& file) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return kDataError;
     }
-    return WriteProbeParameters({*session.link, session.ui, header, nullptr}, Labels::english()) ==
-                   ParametersOutcome::Done
+    return WriteProbeParameters(*session.link, session.ui, nullptr, header, Labels::english()) ==
+                   WriteParametersOutcome::Written
                ? kSuccess
                : kProbeError;
 }

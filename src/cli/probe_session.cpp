@@ -4,16 +4,13 @@
 #include "base/numbers.hpp"
 #include "cli/configure.hpp"
 #include "link/simulated_probe.hpp"
+#include "transport/transport_factory.hpp"
 
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <unistd.h>
-
-#ifdef VELMOR_HAVE_USB
-#include "usb/libusb_transport.hpp"
-#endif
 
 namespace velmor::cli {
 
@@ -140,55 +137,48 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
     const bool faultsGiven = options.value("--fault", faultList);
     const bool rateGiven = options.value("--rate", rate);
     const bool deviceGiven = options.value("--device", device);
-    try {
-        if (simulate) {
-            SimulatedProbe::Options probeOptions;
-            std::string_view rest = faultList;
-            while (!rest.empty()) {
-                const auto comma = rest.find(',');
-                const std::string_view name = rest.substr(0, comma);
-                const auto fault = probeFaultNamed(name);
-                if (!fault) {
-                    std::cerr << "velmor-cli: unknown fault \"" << name << "\"\n";
-                    return nullptr;
-                }
-                probeOptions.faults |= static_cast<unsigned>(*fault);
-                rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-            }
-            if (rateGiven) {
-                const auto bytesPerSecond = tryParseInt(rate);
-                if (!bytesPerSecond || *bytesPerSecond < 0) {
-                    std::cerr << "velmor-cli: --rate wants bytes per second, as 64000\n";
-                    return nullptr;
-                }
-                probeOptions.bytesPerSecond = static_cast<std::size_t>(*bytesPerSecond);
-            }
-            const std::filesystem::path file = stateFile && !stateFile->empty()
-                                                   ? std::filesystem::path(*stateFile)
-                                                   : defaultSimulatedProbeFile();
-            std::filesystem::create_directories(file.parent_path().empty() ? "." : file.parent_path());
-            session->transport = SimulatedProbe::fromFile(session->clock, file, probeOptions);
-        } else {
-            if (faultsGiven || rateGiven) {
-                std::cerr << "velmor-cli: --fault and --rate need --simulate\n";
+    TransportChoice choice;
+    if (simulate) {
+        choice.simulation = stateFile ? std::filesystem::path(*stateFile) : std::filesystem::path();
+        std::string_view rest = faultList;
+        while (!rest.empty()) {
+            const auto comma = rest.find(',');
+            const std::string_view name = rest.substr(0, comma);
+            const auto fault = probeFaultNamed(name);
+            if (!fault) {
+                std::cerr << "velmor-cli: unknown fault \"" << name << "\"\n";
                 return nullptr;
             }
-#ifdef VELMOR_HAVE_USB
-            usb::LibusbTransport::Options usbOptions;
-            if (deviceGiven) {
-                usbOptions.only = usb::parseVendorProduct(device);
-                if (!usbOptions.only) {
-                    std::cerr << "velmor-cli: --device wants VID:PID in hexadecimal, as 1234:abcd\n";
-                    return nullptr;
-                }
+            choice.simulationOptions.faults |= static_cast<unsigned>(*fault);
+            rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+        }
+        if (rateGiven) {
+            const auto bytesPerSecond = tryParseInt(rate);
+            if (!bytesPerSecond || *bytesPerSecond < 0) {
+                std::cerr << "velmor-cli: --rate wants bytes per second, as 64000\n";
+                return nullptr;
             }
-            session->transport = std::make_unique<usb::LibusbTransport>(usbOptions);
-#else
-            (void)deviceGiven;
+            choice.simulationOptions.bytesPerSecond = static_cast<std::size_t>(*bytesPerSecond);
+        }
+    } else {
+        if (faultsGiven || rateGiven) {
+            std::cerr << "velmor-cli: --fault and --rate need --simulate\n";
+            return nullptr;
+        }
+        if (!usbSupported()) {
             std::cerr << "velmor-cli: built without USB support; use --simulate\n";
             return nullptr;
-#endif
         }
+        if (deviceGiven) {
+            choice.device = parseUsbDeviceId(device);
+            if (!choice.device) {
+                std::cerr << "velmor-cli: --device wants VID:PID in hexadecimal, as 1234:abcd\n";
+                return nullptr;
+            }
+        }
+    }
+    try {
+        session->transport = makeTransport(session->clock, choice);
         session->workDirectory =
             std::filesystem::temp_directory_path() / ("velmor-cli-" + std::to_string(::getpid()));
         std::filesystem::create_directories(session->workDirectory);

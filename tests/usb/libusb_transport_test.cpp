@@ -86,8 +86,8 @@ TEST_F(LibusbTest, FindsTheProbeAndChecksNameAndIdentity) {
 
 TEST_F(LibusbTest, TheSettingsNarrowTheSearchToOneVendorAndProduct) {
     emulator = std::make_unique<ProbeEmulator>(stoppedWith(10, 1));
-    EXPECT_EQ(usb::LibusbTransport({.only = usb::VendorProduct{0xfff0, 0x0101}}).enumerateDevices(), 1);
-    usb::LibusbTransport other({.only = usb::parseVendorProduct("fff0:0102")});
+    EXPECT_EQ(usb::LibusbTransport({.only = UsbDeviceId{0xfff0, 0x0101}}).enumerateDevices(), 1);
+    usb::LibusbTransport other({.only = parseUsbDeviceId("fff0:0102")});
     ProbeLink otherLink(other, clock, pump, ui, directory);
     EXPECT_FALSE(otherLink.connect());
     EXPECT_EQ(ui.texts(), std::vector<std::string>{"USB Peripheral Not Found."});

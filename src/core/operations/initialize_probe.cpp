@@ -2,10 +2,10 @@
 
 #include "base/numbers.hpp"
 #include "data/configuration_bits.hpp"
+#include "interaction/user_interface.hpp"
 #include "link/probe_link.hpp"
 #include "operations/probe_connection.hpp"
-#include "interaction/progress_window.hpp"
-#include "interaction/user_interface.hpp"
+#include "operations/workflow_status.hpp"
 
 namespace velmor {
 
@@ -13,11 +13,6 @@ namespace {
 bool alarmEnabled(const HeaderValues& header, ProbeConfigBit alarm) {
     const auto configuration = tryParseInt(header.masterField(master::kConfiguration));
     return configuration && hasBit(static_cast<std::uint32_t>(*configuration), alarm);
-}
-
-void setProgress(ProgressWindow* status, int percent) {
-    if (status)
-        status->setProgress(percent);
 }
 } // namespace
 
@@ -53,57 +48,46 @@ InitializeOutcome InitializeProbe(const InitializeContext& context) {
     // stopped and its parameters erased.
     (void)context.header.SensorCount();
 
-    struct ClearStatus {
-        ProgressWindow* status;
-        ~ClearStatus() {
-            showStatus(status, "");
-            setProgress(status, 0);
-        }
-    } clearStatus{context.status};
-
-    ProbeConnection connection(link);
-    if (!connection.open()) {
-        ui.warn(kConnectionFailedText);
+    WorkflowStatus status(context.status);
+    auto connection = ProbeConnection::open(link, ui);
+    if (!connection)
         return InitializeOutcome::ConnectionFailed;
-    }
     link.stop();
-    showStatus(context.status, "Deleting Parameters...");
+    status.show("Deleting Parameters...");
     if (!link.deleteHeader()) {
-        connection.close();
+        connection->close();
         ui.error(kCommunicationFailureText);
         ui.inform(kInitializationFailedText);
         return InitializeOutcome::HeaderEraseFailed;
     }
-    showStatus(context.status, "Sending Parameters...");
-    link.writeHeader(context.header, context.labels,
-                              [&](int percent) { setProgress(context.status, percent); });
-    showStatus(context.status, "Checking Parameters...");
+    status.show("Sending Parameters...");
+    link.writeHeader(context.header, context.labels, [&](int percent) { status.progress(percent); });
+    status.show("Checking Parameters...");
     context.header.CopyHeaderReference();
     // A read-back that did not happen leaves the header as sent: it must not pass for a verified one.
     const auto readBack = link.readHeader(context.header);
     const bool verified = readBack && readBack->HeaderMatchesReference();
     if (readBack)
         context.header = *readBack;
-    connection.close();
+    connection->close();
     if (!verified) {
         ui.inform(kInitializationFailedText);
         return InitializeOutcome::VerificationFailed;
     }
 
     // Without a connection the memory erase could only wait for its three-minute time-out.
-    if (!connection.open()) {
-        ui.warn(kConnectionFailedText);
+    auto again = ProbeConnection::open(link, ui);
+    if (!again)
         return InitializeOutcome::ConnectionFailed;
-    }
-    showStatus(context.status, "Deleting Data Memory...");
+    status.show("Deleting Data Memory...");
     if (!link.deleteMemory()) {
-        connection.close();
+        again->close();
         ui.error(kCommunicationFailureText);
         return InitializeOutcome::MemoryEraseFailed;
     }
-    showStatus(context.status, "Starting Acquisition ...");
+    status.show("Starting Acquisition ...");
     link.start();
-    connection.close();
+    again->close();
     if (context.started)
         context.started();
     ui.inform(kInitializationDoneText);

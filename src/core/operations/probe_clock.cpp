@@ -1,7 +1,6 @@
 #include "operations/probe_clock.hpp"
 
 #include "link/probe_link.hpp"
-#include "interaction/user_interface.hpp"
 
 #include <cmath>
 #include <string>
@@ -19,46 +18,38 @@ std::string_view trimmed(std::string_view text) {
 } // namespace
 
 std::optional<DateTime> ReadProbeClock(ProbeLink& link, UserInterface& ui) {
-    ProbeConnection connection(link);
-    if (!connection.open()) {
-        ui.warn(kConnectionFailedText);
+    auto connection = ProbeConnection::open(link, ui);
+    if (!connection)
         return std::nullopt;
-    }
     const DateTime clock = link.readClock();
-    connection.close();
+    connection->close();
     return clock;
 }
 
 std::optional<DateTime> SetProbeClock(ProbeLink& link, UserInterface& ui, DateTime clock) {
-    ProbeConnection connection(link);
-    if (!connection.open()) {
-        ui.warn(kConnectionFailedText);
+    auto connection = ProbeConnection::open(link, ui);
+    if (!connection)
         return std::nullopt;
-    }
     link.writeClock(clock);
     const DateTime now = link.readClock();
-    connection.close();
+    connection->close();
     return now;
 }
 
-bool PrepareInitialization(ProbeLink& link, UserInterface& ui, std::optional<DateTime> newClock,
-                           DateTime pressedAt, HeaderValues& header, ProbeFacts& facts) {
-    ProbeConnection connection(link);
-    if (!connection.open()) {
-        ui.warn(kConnectionFailedText);
-        return false;
-    }
+std::optional<ProbeSummary> PrepareInitialization(ProbeLink& link, UserInterface& ui,
+                                                  std::optional<DateTime> newClock, DateTime pressedAt,
+                                                  const HeaderValues& heldHeader,
+                                                  const std::string& heldVersion) {
+    auto connection = ProbeConnection::open(link, ui);
+    if (!connection)
+        return std::nullopt;
     if (newClock)
         link.writeClock(*newClock);
-    HeaderValues read = header;
-    ProbeFacts readFacts = facts;
-    readProbeParameters(link, readFacts, read);
-    connection.close();
-    read.masterField(master::kLaunchDate) = formatDateTime(pressedAt, kShortDatePattern);
-    read.masterField(master::kLaunchTime) = formatDateTime(pressedAt, kTimePattern);
-    header = read;
-    facts = readFacts;
-    return true;
+    ProbeSummary summary = readProbeSummary(link, heldHeader, heldVersion);
+    connection->close();
+    summary.header.masterField(master::kLaunchDate) = formatDateTime(pressedAt, kShortDatePattern);
+    summary.header.masterField(master::kLaunchTime) = formatDateTime(pressedAt, kTimePattern);
+    return summary;
 }
 
 std::optional<DateTime> clockFromFields(std::string_view date, std::string_view time) {

@@ -6,6 +6,7 @@
 #include "operations/probe_connection.hpp"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace velmor {
@@ -20,11 +21,14 @@ std::optional<DateTime> ReadProbeClock(ProbeLink& link, UserInterface& ui);
 // Sets the probe's clock and reads it back; nothing after "Connexion Failed !".
 std::optional<DateTime> SetProbeClock(ProbeLink& link, UserInterface& ui, DateTime clock);
 
-// "Keep" (no clock) or "Modify" (the clock to write): reads version, counter, record count and header into
-// `facts` and `header`, then sets the launch date and time (master fields 5 and 6) to `pressedAt`, the moment
-// the button was pressed. False after "Connexion Failed !", with nothing sent and nothing changed.
-bool PrepareInitialization(ProbeLink& link, UserInterface& ui, std::optional<DateTime> newClock,
-                           DateTime pressedAt, HeaderValues& header, ProbeFacts& facts);
+// "Keep" (no clock) or "Modify" (the clock to write): reads version, counter, record count and header, and
+// sets the launch date and time (master fields 5 and 6) to `pressedAt`, the moment the button was pressed.
+// `heldHeader` and `heldVersion` are what the program holds so far. Nothing after "Connexion Failed !", with
+// nothing sent.
+std::optional<ProbeSummary> PrepareInitialization(ProbeLink& link, UserInterface& ui,
+                                                  std::optional<DateTime> newClock, DateTime pressedAt,
+                                                  const HeaderValues& heldHeader,
+                                                  const std::string& heldVersion);
 
 // The clock dialog's fields, date "dd/mm/yy" and time "hh:nn" (one-digit hours allowed), as one date-time
 // in whole minutes; nothing when they are not a valid date and time.

@@ -1,45 +1,45 @@
 #include "operations/probe_connection.hpp"
 
-#include "link/probe_link.hpp"
-#include "interaction/progress_window.hpp"
 #include "interaction/user_interface.hpp"
+#include "link/probe_link.hpp"
 
 #include <utility>
 
 namespace velmor {
 
+std::optional<ProbeConnection> ProbeConnection::open(ProbeLink& link, UserInterface& ui) {
+    if (!link.connect()) {
+        ui.warn(kConnectionFailedText);
+        return std::nullopt;
+    }
+    return ProbeConnection(link);
+}
+
+ProbeConnection::ProbeConnection(ProbeConnection&& other) noexcept
+    : link_(std::exchange(other.link_, nullptr)) {}
+
 ProbeConnection::~ProbeConnection() {
     try {
         close();
     } catch (...) {
-        // The error that ended the workflow is the one to report.
+        // The error that brought us here is the one to report.
     }
 }
 
-bool ProbeConnection::open() {
-    open_ = link_.connect();
-    if (!open_)
-        link_.release(); // a half-made connection (found, opened, wrong identity) is not kept either
-    return open_;
-}
-
 void ProbeConnection::close() {
-    if (std::exchange(open_, false))
-        link_.disconnect();
+    if (ProbeLink* link = std::exchange(link_, nullptr))
+        link->disconnect();
 }
 
-void readProbeParameters(ProbeLink& link, ProbeFacts& facts, HeaderValues& header) {
-    if (auto version = link.readVersion())
-        facts.picVersion = std::move(*version);
-    facts.operatingHours = link.readCounterIfSupported(facts.picVersion);
-    facts.measurementCount = link.readMeasurementCount();
-    if (auto read = link.readHeader(header))
-        header = std::move(*read);
-}
-
-void showStatus(ProgressWindow* status, const std::string& text) {
-    if (status)
-        status->setOperation(text);
+ProbeSummary readProbeSummary(ProbeLink& link, const HeaderValues& heldHeader, const std::string& heldVersion) {
+    ProbeSummary summary;
+    const auto version = link.readVersion();
+    summary.versionAnswered = version.has_value();
+    summary.picVersion = version.value_or(heldVersion);
+    summary.operatingHours = link.readCounterIfSupported(summary.picVersion);
+    summary.measurementCount = link.readMeasurementCount();
+    summary.header = link.readHeader(heldHeader).value_or(heldHeader);
+    return summary;
 }
 
 } // namespace velmor

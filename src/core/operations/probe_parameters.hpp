@@ -10,6 +10,9 @@
 #include "data/labels.hpp"
 #include "operations/probe_connection.hpp"
 
+#include <optional>
+#include <string>
+
 namespace velmor {
 
 class ProbeLink;
@@ -18,22 +21,19 @@ class UserInterface;
 
 inline constexpr const char* kParametersDoneText = "OK !";
 
-enum class ParametersOutcome { ConnectionFailed, CommunicationFailure, Done };
+enum class WriteParametersOutcome { ConnectionFailed, CommunicationFailure, Written };
 
-struct ParametersContext {
-    ProbeLink& link;
-    UserInterface& ui;
-    HeaderValues& header;
-    // The dialog's status line and progress bar; none for no window.
-    ProgressWindow* status = nullptr;
-};
+// Version, counter, record count and header; a failed request gives the link's neutral values (and
+// `heldHeader`, `heldVersion`), "OK !" all the same. Nothing after "Connexion Failed !". `status`: the
+// dialog's status line, none for no window.
+std::optional<ProbeSummary> ReadProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status,
+                                                const HeaderValues& heldHeader,
+                                                const std::string& heldVersion);
 
-// Version, counter, record count and header into `facts` and the header; a failed request gives the
-// link's neutral values, as on the probe's own display.
-ParametersOutcome ReadProbeParameters(const ParametersContext& context, ProbeFacts& facts);
-
-// Erases the probe's parameters and writes the header's master block and sensors 1 to SensorCount. A sensor
-// count that is not a number throws ConversionError before anything is sent.
-ParametersOutcome WriteProbeParameters(const ParametersContext& context, const Labels& labels);
+// Erases the probe's parameters and writes the header's master block and sensors 1 to SensorCount, the
+// dialog's progress bar following. A sensor count that is not a number throws ConversionError before
+// anything is sent.
+WriteParametersOutcome WriteProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status,
+                                            const HeaderValues& header, const Labels& labels);
 
 } // namespace velmor

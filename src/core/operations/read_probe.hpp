@@ -19,6 +19,7 @@
 #include "data/labels.hpp"
 #include "files/measurement_data.hpp"
 #include "interaction/progress_window.hpp"
+#include "operations/probe_connection.hpp"
 #include "operations/reading_progress.hpp"
 #include "operations/probe_connection.hpp"
 

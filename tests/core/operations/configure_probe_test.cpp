@@ -9,6 +9,7 @@
 #include "operations/probe_clock.hpp"
 #include "operations/probe_parameters.hpp"
 #include "operations/stop_and_check.hpp"
+#include "operations/workflow_status.hpp"
 
 #include <algorithm>
 
@@ -20,8 +21,9 @@ class ConfigureProbeTest : public LinkTest {
 protected:
     // The probe's own parameters, as "Keep" would bring them.
     void readHeader() {
-        ProbeFacts facts;
-        ASSERT_TRUE(PrepareInitialization(*link, ui, std::nullopt, clock.localNow(), header, facts));
+        const auto read = PrepareInitialization(*link, ui, std::nullopt, clock.localNow(), header, "");
+        ASSERT_TRUE(read);
+        header = read->header;
         probe->clearRequests();
         ui.messages.clear();
     }
@@ -55,8 +57,9 @@ protected:
 TEST_F(ConfigureProbeTest, ModifyWritesWholeMinutesAndKeepWritesNoClock) {
     make();
     const DateTime pressedAt = *encodeDateTime(2026, 3, 1, 9, 5, 42);
-    ProbeFacts facts;
-    ASSERT_TRUE(PrepareInitialization(*link, ui, wholeMinutes(pressedAt), pressedAt, header, facts));
+    auto facts = PrepareInitialization(*link, ui, wholeMinutes(pressedAt), pressedAt, header, "");
+    ASSERT_TRUE(facts);
+    header = facts->header;
     const auto& log = probe->requests();
     const auto time = std::find_if(log.begin(), log.end(), [](auto& r) { return r.request == 0x11; });
     const auto date = std::find_if(log.begin(), log.end(), [](auto& r) { return r.request == 0x12; });
@@ -67,12 +70,14 @@ TEST_F(ConfigureProbeTest, ModifyWritesWholeMinutesAndKeepWritesNoClock) {
     EXPECT_EQ(header.masterField(master::kLaunchDate), "01/03/26");
     EXPECT_EQ(header.masterField(master::kLaunchTime), "09:05");
     EXPECT_EQ(header.masterField(master::kProbeNumber), "R1042"); // the rest is the probe's
-    EXPECT_EQ(facts.picVersion, "2.9");
-    EXPECT_GT(facts.measurementCount, 0);
+    EXPECT_EQ(facts->picVersion, "2.9");
+    EXPECT_GT(facts->measurementCount, 0);
     EXPECT_FALSE(probe->isOpen());
 
     probe->clearRequests();
-    ASSERT_TRUE(PrepareInitialization(*link, ui, std::nullopt, pressedAt + 1, header, facts));
+    facts = PrepareInitialization(*link, ui, std::nullopt, pressedAt + 1, header, "");
+    ASSERT_TRUE(facts);
+    header = facts->header;
     EXPECT_FALSE(sent(0x11));
     EXPECT_FALSE(sent(0x12));
     EXPECT_EQ(header.masterField(master::kLaunchDate), "02/03/26");
@@ -241,7 +246,7 @@ TEST_F(ConfigureProbeTest, UnplugDuringAnEraseEndsTheWaitAtOnce) {
     make();
     readHeader();
     probe->options().faults = unsigned(ProbeFault::UnpluggedDuringErase);
-    EXPECT_THROW(WriteProbeParameters({*link, ui, header, &status}, Labels::english()), LinkError);
+    EXPECT_THROW(WriteProbeParameters(*link, ui, &status, header, Labels::english()), LinkError);
     EXPECT_LT(clock.slept() - before, Milliseconds(1000));
 }
 
@@ -250,7 +255,8 @@ TEST_F(ConfigureProbeTest, WriteProbeReplacesParametersWithoutStoppingTheProbe) 
     readHeader();
     const int recordsBefore = probe->storedRecords();
     header.masterField(master::kComment) = "Cellar, north wall";
-    EXPECT_EQ(WriteProbeParameters({*link, ui, header, &status}, Labels::english()), ParametersOutcome::Done);
+    EXPECT_EQ(WriteProbeParameters(*link, ui, &status, header, Labels::english()),
+              WriteParametersOutcome::Written);
     EXPECT_EQ(codes(), (std::vector<std::uint8_t>{0x1D, 0x18, 0x1F}));
     EXPECT_EQ(ui.texts(), std::vector<std::string>{kParametersDoneText});
     EXPECT_TRUE(probe->state().acquiring);
@@ -261,8 +267,8 @@ TEST_F(ConfigureProbeTest, WriteProbeReplacesParametersWithoutStoppingTheProbe) 
     probe->options().faults = unsigned(ProbeFault::EraseNeverEnds);
     ui.messages.clear();
     probe->clearRequests();
-    EXPECT_EQ(WriteProbeParameters({*link, ui, header, &status}, Labels::english()),
-              ParametersOutcome::CommunicationFailure);
+    EXPECT_EQ(WriteProbeParameters(*link, ui, &status, header, Labels::english()),
+              WriteParametersOutcome::CommunicationFailure);
     EXPECT_EQ(ui.texts(), std::vector<std::string>{kCommunicationFailureText});
     EXPECT_FALSE(sent(0x18));
     EXPECT_FALSE(probe->isOpen());
@@ -270,29 +276,26 @@ TEST_F(ConfigureProbeTest, WriteProbeReplacesParametersWithoutStoppingTheProbe) 
 
 TEST_F(ConfigureProbeTest, ReadProbeFillsTheHeaderAndFacts) {
     make();
-    ProbeFacts facts;
-    EXPECT_EQ(ReadProbeParameters({*link, ui, header, &status}, facts), ParametersOutcome::Done);
-    EXPECT_EQ(header.masterField(master::kProbeNumber), "R1042");
-    EXPECT_EQ(facts.picVersion, "2.9");
-    EXPECT_EQ(facts.operatingHours, 1092 + 30 * 24);
-    EXPECT_EQ(facts.measurementCount, probe->storedRecords());
+    const auto read = ReadProbeParameters(*link, ui, &status, header, "");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->header.masterField(master::kProbeNumber), "R1042");
+    EXPECT_EQ(read->picVersion, "2.9");
+    EXPECT_EQ(read->operatingHours, 1092 + 30 * 24);
+    EXPECT_EQ(read->measurementCount, probe->storedRecords());
     EXPECT_EQ(ui.texts(), std::vector<std::string>{kParametersDoneText});
     EXPECT_FALSE(probe->isOpen());
 }
 
 TEST_F(ConfigureProbeTest, NoConnectionIsReportedAndChangesNothing) {
     make(unsigned(ProbeFault::Absent));
-    header.masterField(master::kProbeNumber) = "mine";
     header.masterField(master::kSensorNumber) = "1";
-    ProbeFacts facts;
-    EXPECT_EQ(ReadProbeParameters({*link, ui, header, &status}, facts), ParametersOutcome::ConnectionFailed);
-    EXPECT_EQ(WriteProbeParameters({*link, ui, header, &status}, Labels::english()),
-              ParametersOutcome::ConnectionFailed);
-    EXPECT_FALSE(PrepareInitialization(*link, ui, std::nullopt, clock.localNow(), header, facts));
+    EXPECT_FALSE(ReadProbeParameters(*link, ui, &status, header, ""));
+    EXPECT_EQ(WriteProbeParameters(*link, ui, &status, header, Labels::english()),
+              WriteParametersOutcome::ConnectionFailed);
+    EXPECT_FALSE(PrepareInitialization(*link, ui, std::nullopt, clock.localNow(), header, ""));
     EXPECT_FALSE(ReadProbeClock(*link, ui));
     EXPECT_EQ(StopProbe(*link, ui), StopOutcome::ConnectionFailed);
     EXPECT_FALSE(CheckSensors(*link));
-    EXPECT_EQ(header.masterField(master::kProbeNumber), "mine");
     // Each of the first four says so after the link's own message; Stop and CHECK stay silent.
     const auto texts = ui.texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), kConnectionFailedText), 4);
