@@ -97,12 +97,27 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     connectMenu(menu_.exit, &MainWindow::menuExit);
     connectMenu(menu_.defaultDirectory, &MainWindow::menuDefaultDirectory);
     connectMenu(menu_.what, &MainWindow::menuWhat);
+
+    parameterDialog_ = new ParameterDialog(parameterHeader_, ui_, files_.settings(), this);
+    maintenance_ = new MaintenanceAccess(access_, ui_, files_.constructionPicture(), this);
+    connect(&access_, &AccessState::unlocked, this, [this] {
+        menu_.configuration->setEnabled(true);
+        parameterDialog_->setAdministratorMode(true);
+    });
+    maintenance_->unlockIfAutomatic();
+    connectMenu(menu_.configuration, &MainWindow::menuConfiguration);
+    connectMenu(menu_.parameters, &MainWindow::menuParameters);
+    connectMenu(menu_.maintenance, [this] { maintenance_->identify(); });
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::connectMenu(QAction* action, void (MainWindow::*handler)()) {
-    connect(action, &QAction::triggered, this, [this, handler] { errors_.run([&] { (this->*handler)(); }); });
+    connectMenu(action, [this, handler] { (this->*handler)(); });
+}
+
+void MainWindow::connectMenu(QAction* action, std::function<void()> handler) {
+    connect(action, &QAction::triggered, this, [this, handler] { errors_.run(handler); });
 }
 
 void MainWindow::placeOnScreen(const QSize& screen) {
@@ -279,6 +294,28 @@ void MainWindow::menuDefaultDirectory() {
     defaultDirectory_ = dialog.directory();
     QDir::setCurrent(defaultDirectory_);
     settings_.writeDefaultDirectory(toPath(defaultDirectory_));
+}
+
+namespace {
+ProbeFigures figuresOf(const MeasurementData& data) {
+    return {data.picVersion, data.measurementCount, data.operatingHours};
+}
+} // namespace
+
+// The last parameter set kept in the settings file, to read from or write to a probe.
+void MainWindow::menuConfiguration() {
+    parameterDialog_->LoadParameters();
+    parameterDialog_->setProbeFigures(figuresOf(session_.data()));
+    parameterDialog_->setMode(ParameterDialogMode::Configuration);
+    parameterDialog_->open();
+}
+
+// The header of the loaded data, to look at; the dialog works on a copy, so the data keep their own header.
+void MainWindow::menuParameters() {
+    parameterHeader_ = session_.data().header;
+    parameterDialog_->setProbeFigures(figuresOf(session_.data()));
+    parameterDialog_->setMode(ParameterDialogMode::Consultation);
+    parameterDialog_->open();
 }
 
 void MainWindow::menuWhat() {

@@ -15,6 +15,7 @@ struct ProgramFiles {
     std::filesystem::path settings() const { return directory / "velmor.ini"; }
     std::filesystem::path workingFile() const { return directory / "meas.mra"; }
     std::filesystem::path animation() const { return directory / "runningdog.gif"; }
+    std::filesystem::path constructionPicture() const { return directory / "constrct.gif"; }
 };
 
 } // namespace velmor
