@@ -3,7 +3,7 @@
 // carries, and switches the automatic unlocking at start-up, written to the user's "Access" setting when the
 // dialog closes.
 
-#include "operations/user_interface.hpp"
+#include "interaction/user_interface.hpp"
 
 #include <QDialog>
 #include <filesystem>

@@ -3,7 +3,7 @@
 // one gets "Wrong Password !" and the dialog stays open; an accepted one closes it with its verdict.
 
 #include "access/password_check.hpp"
-#include "operations/user_interface.hpp"
+#include "interaction/user_interface.hpp"
 
 #include <QDialog>
 #include <functional>

@@ -7,6 +7,7 @@
 #include "app/config/parameter_dialog.hpp"
 #include "app/operations/calculation_window.hpp"
 #include "app/operations/probe_access.hpp"
+#include "app/operations/probe_configuration.hpp"
 #include "app/operations/qt_event_pump.hpp"
 #include "app/operations/reading_window.hpp"
 #include "app/shell/command_line.hpp"
@@ -55,6 +56,7 @@ public:
     ParameterDialog& parameterDialog() { return *parameterDialog_; }
     AccessState& access() { return access_; }
     MaintenanceAccess& maintenance() { return *maintenance_; }
+    ProbeConfiguration& probeConfiguration() { return *configuration_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -94,6 +96,7 @@ private:
     ProbeAccess probe_;
     std::unique_ptr<Transport> transport_;
     std::unique_ptr<ProbeLink> link_;
+    ProbeConfiguration* configuration_ = nullptr;
     CalculationWindow calculation_;
     ReadingWindow reading_;
     MainMenu menu_;
