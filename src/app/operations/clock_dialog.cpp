@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,9 +41,14 @@ ClockDialog::ClockDialog(QWidget* parent) : QDialog(parent) {
     systemHour_ = maskedField(QStringLiteral("Edit_SystemHour"), QStringLiteral("09:99;_"), this);
     probeDate_ = maskedField(QStringLiteral("Edit_ProbeDate"), QStringLiteral("99/99/99;_"), this);
     probeHour_ = maskedField(QStringLiteral("Edit_ProbeHour"), QStringLiteral("09:99;_"), this);
-    // The computer's clock is shown, not edited.
-    systemDate_->setReadOnly(true);
-    systemHour_->setReadOnly(true);
+    // The computer's clock is shown, not edited, and looks so.
+    for (QLineEdit* shown : {systemDate_, systemHour_}) {
+        shown->setReadOnly(true);
+        shown->setFocusPolicy(Qt::NoFocus);
+        QPalette palette = shown->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        shown->setPalette(palette);
+    }
 
     auto* clocks = new QHBoxLayout;
     clocks->addWidget(clockGroup(tr(" System Clock "), systemDate_, systemHour_, this));
@@ -53,6 +59,7 @@ ClockDialog::ClockDialog(QWidget* parent) : QDialog(parent) {
     keep_ = new QPushButton(tr("Keep"), this);
     auto* cancel = new QPushButton(tr("Cancel"), this);
     keep_->setDefault(true);
+    keep_->setFocus();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(modify_);

@@ -16,7 +16,7 @@ TransportFactory transportFor(const CommandLine& commandLine, const std::filesys
         TransportChoice choice;
         if (commandLine.simulate) {
             choice.simulation = commandLine.simulationState.isEmpty() ? std::filesystem::path()
-                                                                       : toPath(commandLine.simulationState);
+                                                                      : toPath(commandLine.simulationState);
             // The demo and training probe streams its memory at the pace of a real one, so that an operator
             // sees the reading window count the records and can try Cancel.
             choice.simulationOptions.bytesPerSecond = kDemonstrationStreamRate;
@@ -25,9 +25,9 @@ TransportFactory transportFor(const CommandLine& commandLine, const std::filesys
             if (!device.empty()) {
                 choice.device = parseUsbDeviceId(device);
                 if (!choice.device)
-                    throw ConversionError(device,
-                                          "is not a vendor:product id such as 1234:abcd (Device of [USB] in " +
-                                              settingsFile.string() + ")");
+                    throw ConversionError(
+                        device, "is not a vendor:product id such as 1234:abcd (Device of [USB] in " +
+                                    settingsFile.string() + ")");
             }
         }
         return makeTransport(clock, choice);

@@ -46,7 +46,7 @@ SensorCheckWindow::SensorCheckWindow(std::function<ProbeLink&()> link, const Err
     memo_->setReadOnly(true);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    memo_->setTabStopDistance(memo_->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    memo_->setTabStopDistance(memo_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 6);
     check_ = new QPushButton(tr("CHECK"), group_);
     log_ = new QListWidget(group_);
     log_->setObjectName(QStringLiteral("LogBox"));
@@ -67,7 +67,7 @@ SensorCheckWindow::SensorCheckWindow(std::function<ProbeLink&()> link, const Err
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group_, 1);
     layout->addLayout(closeRow);
-    resize(560, 360);
+    resize(660, 380);
 
     connect(check_, &QPushButton::clicked, this, [this] { errors_.run([this] { check(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
