@@ -13,8 +13,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <filesystem>
-#include <unistd.h>
 
 using namespace velmor;
 
@@ -44,9 +42,6 @@ void BM_InitializeAtProbePace(benchmark::State& state) {
     SystemClock clock;
     GapPump pump;
     SilentUi ui;
-    const auto directory =
-        std::filesystem::temp_directory_path() / ("velmor-configure-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(directory);
     SimulatedProbe::Options options;
     options.bytesPerSecond = 64000;
     options.headerEraseDelay = Milliseconds(0);
@@ -56,7 +51,7 @@ void BM_InitializeAtProbePace(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         SimulatedProbe probe(clock, SimulatedProbeState::demo(clock.localNow(), sensors), options);
-        ProbeLink link(probe, clock, pump, ui, directory);
+        ProbeLink link(probe, clock, pump, ui);
         pump.restart();
         state.ResumeTiming();
         auto read = PrepareInitialization(link, ui, std::nullopt, clock.localNow(), HeaderValues{}, "");
@@ -68,7 +63,6 @@ void BM_InitializeAtProbePace(benchmark::State& state) {
             std::max(longestGapMs, std::chrono::duration<double, std::milli>(pump.longest).count());
     }
     state.counters["longest_gap_ms"] = longestGapMs;
-    std::filesystem::remove_all(directory);
 }
 BENCHMARK(BM_InitializeAtProbePace)
     ->Arg(1)

@@ -2,6 +2,7 @@
 
 #include "base/datetime.hpp"
 #include "base/errors.hpp"
+#include "cli/columns.hpp"
 #include "cli/probe_session.hpp"
 #include "operations/probe_connection.hpp"
 
@@ -16,7 +17,7 @@ void printBlock(const HeaderValues& header, int block, const std::array<std::str
         const std::string& value = header.field(block, field);
         if (labels[field] == "Reserved" && value.empty())
             continue;
-        std::cout << "  " << std::left << std::setw(40) << labels[field] << value << "\n";
+        std::cout << "  " << padded(labels[field], 40) << value << "\n";
     }
 }
 } // namespace
@@ -24,13 +25,10 @@ void printBlock(const HeaderValues& header, int block, const std::array<std::str
 int runProbeInfo(Arguments args) {
     Options options(args);
     auto session = openProbeSession(options);
+    options.rejectUnknown();
+    options.positional(0, "");
     if (!session)
-        return kUsageError;
-    if (!options.positional().empty() || !options.unknown().empty()) {
-        std::cerr << "usage: velmor-cli probe-info [--simulate[=STATE_FILE]] [--fault=NAME,...] "
-                     "[--device=VID:PID]\n";
-        return kUsageError;
-    }
+        return kDataError;
     auto connection = ProbeConnection::open(*session->link, session->ui);
     if (!connection)
         return kDataError;

@@ -42,7 +42,6 @@ public:
     void stopReading(std::uint8_t endpoint) override;
     void release() override;
     std::size_t deliverCompletions() override;
-    std::string lastFailureAdvice() const override;
 
     struct Impl;
 

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -56,8 +57,6 @@ ParameterDialog::ParameterDialog(HeaderValues& header, UserInterface& ui, std::f
       platformChooser_(this), chooser_(&platformChooser_) {
     setWindowTitle(tr("Probe Parameters"));
     setWindowModality(Qt::ApplicationModal);
-    // A field that cannot be changed looks so, whether it is display-only or waits for administrator mode.
-    setStyleSheet(QStringLiteral("QLineEdit:read-only { background: palette(window); }"));
 
     generalPage_ = new MasterGeneralPage;
     pages_[0] = {generalPage_, new MasterMeasurementsPage, new MasterConfigurationPage, new MasterCommentsPage};
@@ -162,7 +161,14 @@ void ParameterDialog::setMode(ParameterDialogMode mode) {
                             probeSeparator_, fileSeparator_})
         widget->setVisible(configuration);
     initialize_->setVisible(initialization);
-    panel_->setEnabled(mode != ParameterDialogMode::Consultation);
+    // Consultation disables the pages but keeps their texts as dark as in the other modes, to be read.
+    const bool consultation = mode == ParameterDialogMode::Consultation;
+    QPalette palette = this->palette();
+    if (consultation)
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    panel_->setPalette(palette);
+    panel_->setEnabled(!consultation);
 }
 
 void ParameterDialog::setAdministratorMode(bool unlocked) {

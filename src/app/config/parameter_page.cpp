@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -77,7 +78,7 @@ QLineEdit* ParameterPage::makeField(Input input, int length, Writable writable) 
     // number; longer texts scroll.
     const int characters = std::clamp(length, 6, 14) + 1;
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters + 12);
-    field->setReadOnly(writable != Writable::Always);
+    setWritable(field, writable == Writable::Always);
     if (writable == Writable::Administrator)
         administratorFields_.push_back(field);
     return field;
@@ -106,7 +107,7 @@ void ParameterPage::addAdministratorBox(QCheckBox* box) {
 
 void ParameterPage::setAdministratorMode(bool unlocked) {
     for (QLineEdit* field : administratorFields_)
-        field->setReadOnly(!unlocked);
+        setWritable(field, unlocked);
     for (QCheckBox* box : administratorBoxes_)
         box->setEnabled(unlocked);
 }
@@ -118,6 +119,15 @@ void ParameterPage::onFocusLeave(QLineEdit* field, std::function<void()> action)
         else
             action();
     }));
+}
+
+void ParameterPage::setWritable(QLineEdit* field, bool writable) {
+    field->setReadOnly(!writable);
+    // A field that cannot be changed looks so: the window's background instead of the base.
+    QPalette palette = field->palette();
+    palette.setBrush(QPalette::Base, writable ? QPalette().base() : QPalette().window());
+    palette.setBrush(QPalette::Disabled, QPalette::Base, QPalette().window());
+    field->setPalette(palette);
 }
 
 void ParameterPage::setFieldText(QLineEdit* field, const std::string& text) {

@@ -57,6 +57,7 @@ protected:
     void showBoundFields(const HeaderValues& header);
     void hideBoundFields(HeaderValues& header) const;
 
+    static void setWritable(QLineEdit* field, bool writable);
     // The header text into a field, whole even when it is longer than what may be typed.
     static void setFieldText(QLineEdit* field, const std::string& text);
     static std::string fieldText(const QLineEdit* field);

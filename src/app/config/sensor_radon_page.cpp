@@ -24,7 +24,7 @@ SensorRadonPage::SensorRadonPage(QWidget* parent) : ParameterPage(tr("Radon"), p
 void SensorRadonPage::showStep(const HeaderValues& header) {
     const bool locked = radonCoefficientLocked(parseInt(header.masterField(master::kConfiguration)));
     showBoundFields(header);
-    coefficient_->setReadOnly(locked);
+    setWritable(coefficient_, !locked);
 }
 
 } // namespace velmor

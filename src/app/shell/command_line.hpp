@@ -10,10 +10,16 @@ struct CommandLine {
     QString pendingFile;     // the first argument that is not an option; empty when there is none
     bool simulate = false;   // --simulate[=STATE_FILE]: the simulated probe instead of USB
     QString simulationState; // the simulated probe's state file; empty for its built-in state
+    bool help = false;       // -h, --help: print the usage and end
+    bool version = false;    // --version: print the version and end
 };
 
 // Arguments without the program name. Further file names and unknown options are ignored. Names are made
 // absolute at once: the program directory and "Default Directory" change the current directory later.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// What --help and --version print, each ending with a new line.
+QString usageText();
+QString versionText();
 
 } // namespace velmor

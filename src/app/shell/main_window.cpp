@@ -99,7 +99,7 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     connectMenu(menu_.what, &MainWindow::menuWhat);
 
     parameterDialog_ = new ParameterDialog(parameterHeader_, ui_, files_.settings(), this);
-    maintenance_ = new MaintenanceAccess(access_, ui_, files_.constructionPicture(), this);
+    maintenance_ = new MaintenanceAccess(access_, ui_, findDataFile(files_.directory, "constrct.gif"), this);
     connect(&access_, &AccessState::unlocked, this, [this] {
         menu_.configuration->setEnabled(true);
         parameterDialog_->setAdministratorMode(true);
@@ -216,7 +216,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 ProbeLink& MainWindow::probeLink() {
     if (!link_) {
         transport_ = probe_.makeTransport(probe_.clock);
-        link_ = std::make_unique<ProbeLink>(*transport_, probe_.clock, pump_, ui_, files_.directory);
+        link_ = std::make_unique<ProbeLink>(*transport_, probe_.clock, pump_, ui_);
     }
     return *link_;
 }

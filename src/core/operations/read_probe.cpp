@@ -3,6 +3,7 @@
 #include "base/numbers.hpp"
 #include "files/dump_conversion.hpp"
 #include "files/measurement_loader.hpp"
+#include "files/output_file.hpp"
 #include "link/probe_link.hpp"
 #include "operations/probe_connection.hpp"
 #include "interaction/user_interface.hpp"
@@ -68,6 +69,7 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
     result.recordsExpected = summary.measurementCount;
 
     MemoryTransfer transfer;
+    const std::filesystem::path dumpFile = context.programDirectory / kMemoryDumpName;
     if (result.recordsExpected > 0) {
         context.readingWindow.setNextMaintenance(
             nextMaintenanceText(probe.header.masterField(master::kNextMaintenance)));
@@ -76,9 +78,16 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
         ReadingProgress& window = context.readingWindow;
         window.setRecordsToRead(result.recordsExpected);
         window.setRecordsRead(0);
-        transfer = link.readMemory(probe.header, result.recordsExpected,
-                                            {[&window](long records) { window.setRecordsRead(records); },
-                                             [&window] { return window.abortRequested(); }});
+        // The records go to the memory dump as they arrive, so memory use does not grow with the probe's.
+        OutputFile dump(dumpFile);
+        transfer = link.readMemory(
+            probe.header, result.recordsExpected,
+            [&dump](std::span<const std::uint8_t> record) {
+                dump.write(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
+            },
+            {[&window](long records) { window.setRecordsRead(records); },
+             [&window] { return window.abortRequested(); }});
+        dump.commit();
     }
     connection->close();
     result.cancelled = transfer.cancelled;
@@ -99,7 +108,7 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
     // The transfer is over: what arrived is converted whole, so Cancel has nothing left to stop.
     context.readingWindow.setCancellable(false);
     context.readingWindow.setOperation(kProcessingDataText);
-    ConvertDump(link.memoryDump(), workingFile, probe, context.labels, [&](int percent) {
+    ConvertDump(dumpFile, workingFile, probe, context.labels, [&](int percent) {
         context.readingWindow.setProgress(percent);
         return true;
     });

@@ -34,11 +34,13 @@ class UserInterface;
 inline constexpr const char* kMemoryEmptyText = "The probe memory is empty !";
 inline constexpr const char* kInvalidProbeFileText = "Fichier invalide";
 inline constexpr const char* kWorkingFileName = "meas.mra";
+// The records of the probe's memory as they came, without their padding: what the dump conversion reads.
+inline constexpr const char* kMemoryDumpName = "meas.tmp";
 
 struct ReadProbeContext {
     // The link carries the transport, the clock and the event pump the waits run on.
     ProbeLink& link;
-    // Where "meas.mra" is written (the link's transfer files are in its own program directory).
+    // Where the memory dump "meas.tmp" and the working file "meas.mra" are written.
     std::filesystem::path programDirectory;
     // The loaded data: the header, version and counter read from the probe go here, and the series once
     // the working file is loaded.
