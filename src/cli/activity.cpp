@@ -6,9 +6,9 @@
 #include "base/numbers.hpp"
 #include "cli/commands.hpp"
 #include "cli/json.hpp"
+#include "cli/measurement_input.hpp"
 #include "display/display_charts.hpp"
 #include "display/volumic_activity.hpp"
-#include "cli/measurement_input.hpp"
 #include "files/measurement_loader.hpp"
 
 #include <iostream>

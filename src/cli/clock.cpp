@@ -9,12 +9,6 @@
 
 namespace velmor::cli {
 
-namespace {
-constexpr const char* kUsage =
-    "usage: velmor-cli clock [--set now|\"dd/mm/yyyy hh:nn\"] [--simulate[=STATE_FILE]] "
-    "[--fault=NAME,...] [--device=VID:PID]\n";
-} // namespace
-
 int runClock(Arguments args) {
     Options options(args);
     std::string setText;
@@ -23,7 +17,7 @@ int runClock(Arguments args) {
     if (!session)
         return kUsageError;
     if (!options.positional().empty() || !options.unknown().empty()) {
-        std::cerr << kUsage;
+        std::cerr << usageLine(*findCommand("clock")) << "\n";
         return kUsageError;
     }
     std::optional<DateTime> newClock;

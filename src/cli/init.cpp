@@ -16,9 +16,6 @@
 namespace velmor::cli {
 
 namespace {
-constexpr const char* kUsage =
-    "usage: velmor-cli init [--clock keep|now|\"dd/mm/yyyy hh:nn\"] [--period MIN] [--params IN.par "
-    "--password TEXT] [--yes] [--simulate[=STATE_FILE]] [--fault=NAME,...] [--device=VID:PID]\n";
 
 int exitCodeOf(InitializeOutcome outcome) {
     switch (outcome) {
@@ -45,7 +42,7 @@ int runInit(Arguments args) {
     if (!session)
         return kUsageError;
     if (!options.positional().empty() || !options.unknown().empty()) {
-        std::cerr << kUsage;
+        std::cerr << usageLine(*findCommand("init")) << "\n";
         return kUsageError;
     }
     if (fileGiven &&

@@ -14,9 +14,6 @@
 namespace velmor::cli {
 
 namespace {
-constexpr const char* kUsage =
-    "usage: velmor-cli params read OUT.par | params write IN.par [--password TEXT] "
-    "[--simulate[=STATE_FILE]] [--fault=NAME,...] [--device=VID:PID]\n";
 
 int readParams(ProbeSession& session, const std::filesystem::path& file) {
     const auto read = ReadProbeParameters(*session.link, session.ui, nullptr, HeaderValues{}, "");
@@ -68,7 +65,7 @@ int runParams(Arguments args) {
         return kUsageError;
     const auto plain = options.positional();
     if (plain.size() != 2 || (plain[0] != "read" && plain[0] != "write") || !options.unknown().empty()) {
-        std::cerr << kUsage;
+        std::cerr << usageLine(*findCommand("params")) << "\n";
         return kUsageError;
     }
     if (!configurationUnlocked(passwordGiven ? std::optional(passwordText) : std::nullopt, "params"))

@@ -8,9 +8,9 @@
 #include "transport/transport_factory.hpp"
 
 #include <atomic>
-#include <cstring>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <unistd.h>
 
@@ -28,8 +28,8 @@ char workPaths[kWorkFiles + 1][kMaxPath]; // the files, then the folder
 std::atomic<bool> workFolderSet{false};
 
 void rememberWorkFolder(const std::filesystem::path& folder) {
-    const std::filesystem::path files[kWorkFiles] = {
-        folder / kMemoryDumpName, folder / kWorkingFileName, folder / (std::string(kWorkingFileName) + ".writing")};
+    const std::filesystem::path files[kWorkFiles] = {folder / kMemoryDumpName, folder / kWorkingFileName,
+                                                     folder / (std::string(kWorkingFileName) + ".writing")};
     for (int i = 0; i <= kWorkFiles; ++i) {
         const std::string text = (i < kWorkFiles ? files[i] : folder).string();
         if (text.size() >= kMaxPath)
@@ -99,7 +99,6 @@ void TerminalProgress::close() {
     visible_ = false;
     readingWindowShown = false;
 }
-
 
 void TerminalProgress::setOperation(const std::string& text) {
     operation_ = text;

@@ -16,8 +16,7 @@ int runStop(Arguments args) {
     if (!session)
         return kUsageError;
     if (!options.positional().empty() || !options.unknown().empty()) {
-        std::cerr << "usage: velmor-cli stop [--yes] [--simulate[=STATE_FILE]] [--fault=NAME,...] "
-                     "[--device=VID:PID]\n";
+        std::cerr << usageLine(*findCommand("stop")) << "\n";
         return kUsageError;
     }
     if (!yes && !confirmOnTerminal(kStopQuestionText))
@@ -38,8 +37,7 @@ int runCheck(Arguments args) {
     if (!session)
         return kUsageError;
     if (!options.positional().empty() || !options.unknown().empty()) {
-        std::cerr
-            << "usage: velmor-cli check [--simulate[=STATE_FILE]] [--fault=NAME,...] [--device=VID:PID]\n";
+        std::cerr << usageLine(*findCommand("check")) << "\n";
         return kUsageError;
     }
     try {
