@@ -2,6 +2,7 @@
 
 #include "base/errors.hpp"
 #include "base/numbers.hpp"
+#include "cli/configure.hpp"
 #include "link/simulated_probe.hpp"
 #include "operations/read_probe.hpp"
 #include "transport/transport_factory.hpp"
@@ -72,8 +73,9 @@ const char* kindText(MessageKind kind) {
 } // namespace
 
 Button TerminalUi::showMessage(const Message& message) {
-    std::cerr << kindText(message.kind) << message.text << "\n";
-    return Button::Ok;
+    std::cerr << kindText(message.kind) << terminalLines(message.text) << "\n";
+    // Nobody answered: a question that can be declined is declined (the commands ask on their own).
+    return (message.buttons & unsigned(Button::Cancel)) != 0 ? Button::Cancel : Button::Ok;
 }
 
 TerminalProgress::TerminalProgress() = default;

@@ -114,6 +114,20 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     connectMenu(menu_.parameters, &MainWindow::menuParameters);
     connectMenu(menu_.maintenance, [this] { maintenance_->identify(); });
     connectMenu(menu_.display, &MainWindow::menuDisplay);
+
+    configuration_ = new ProbeConfiguration({*this, [this] { setWindowTitle(plainTitle()); },
+                                             [this]() -> ProbeLink& { return probeLink(); }, probe_.clock, ui_,
+                                             errors_, *parameterDialog_, parameterHeader_});
+    configuration_->setParent(this);
+    connectMenu(menu_.initialization, [this] {
+        BusyScope busy(busy_, *this);
+        configuration_->initialization();
+    });
+    connectMenu(menu_.stop, [this] {
+        BusyScope busy(busy_, *this);
+        configuration_->stop();
+    });
+    connectMenu(menu_.test, [this] { configuration_->test(); });
 }
 
 MainWindow::~MainWindow() = default;

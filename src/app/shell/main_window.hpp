@@ -7,6 +7,7 @@
 #include "app/config/parameter_dialog.hpp"
 #include "app/operations/calculation_window.hpp"
 #include "app/operations/probe_access.hpp"
+#include "app/operations/probe_configuration.hpp"
 #include "app/operations/qt_event_pump.hpp"
 #include "app/operations/reading_window.hpp"
 #include "app/shell/command_line.hpp"
@@ -58,6 +59,7 @@ public:
     MaintenanceAccess& maintenance() { return *maintenance_; }
     ChartArea& chartArea() { return *charts_; }
     DisplayDialog& displayDialog() { return *display_; }
+    ProbeConfiguration& probeConfiguration() { return *configuration_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -100,6 +102,7 @@ private:
     ProbeAccess probe_;
     std::unique_ptr<Transport> transport_;
     std::unique_ptr<ProbeLink> link_;
+    ProbeConfiguration* configuration_ = nullptr;
     CalculationWindow calculation_;
     ReadingWindow reading_;
     MainMenu menu_;

@@ -160,12 +160,21 @@ bool ProbeLink::deleteMemory() {
 
 bool ProbeLink::deleteAndWait(std::uint8_t request, Milliseconds timeOut) {
     requestOut(request);
-    // The erase is over when the probe answers its identity again.
+    // The erase is over when the probe answers its identity again. A probe that is gone will never answer:
+    // the wait ends at once instead of at the time-out.
+    auto answeredOrGone = [&] {
+        const bool answered = requestId();
+        if (!answered && (status_ == usb_status::kDeviceGone || status_ == usb_status::kNoDevice))
+            throw LinkError(std::string("The probe was disconnected while it erased its ") +
+                            (request == probe::kDeleteHeader ? "parameters" : "memory") +
+                            ". Connect it again and repeat the operation.");
+        return answered;
+    };
     const Milliseconds start = clock_.elapsed();
-    bool answered = requestId();
+    bool answered = answeredOrGone();
     while (!answered && clock_.elapsed() - start < timeOut) {
         waitPumping(kErasePollInterval);
-        answered = requestId();
+        answered = answeredOrGone();
     }
     return answered;
 }

@@ -82,6 +82,7 @@ public:
     void start();
     void stop();
     // Erase, then wait (polling the identity every second) until the probe answers again or time runs out.
+    // Throws LinkError at once when the probe is unplugged during the wait.
     bool deleteHeader();
     bool deleteMemory();
     // The firmware version ("2.9"); nothing when the request failed (shown as "unknown", and the version

@@ -45,8 +45,10 @@ class RecordingUi final : public UserInterface {
 public:
     Button showMessage(const Message& message) override {
         messages.push_back(message);
-        return Button::Ok;
+        return (message.buttons & unsigned(Button::Cancel)) != 0 ? answer : Button::Ok;
     }
+    // What a question offering Cancel is answered.
+    Button answer = Button::Ok;
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
         for (const auto& m : messages)
