@@ -5,6 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: velmor [--simulate[=STATE_FILE]] [FILE.mra]
+       velmor --render OUT.png|OUT.bmp [--size WxH] FILE.mra
 The desktop program of the Velmor radon probe: reads the probe over USB, shows its
 measurements in charts, computes the mean radon activity, exports them and configures the probe.
 
@@ -12,30 +13,42 @@ measurements in charts, computes the mean radon activity, exports them and confi
   --simulate[=STATE_FILE]  &quot;Read All Data&quot; reads the simulated probe instead of USB; its
                            state is kept in STATE_FILE (by default in
                            $XDG_STATE_HOME/velmor/simulated-probe.state)
+  --render OUT [--size WxH] draw the charts of FILE.mra into the image OUT (.png or .bmp,
+                           1200x800 unless --size says otherwise) without a window, and end
   -h, --help               print this help and end
       --version            print the version and end
 
-Velmor keeps velmor.ini and its working files (meas.mra, read.tmp, meas.tmp) in its program
+Velmor keeps velmor.ini and its working files (meas.mra, meas.tmp) in its program
 directory: the one named by Path under [Settings] in /etc/xdg/Trevon/Velmor.conf, else
 $XDG_DATA_HOME/velmor (~/.local/share/velmor); started from its build folder, the current
 directory. See velmor(1) and velmor-cli(1).
 </source>
         <translation>Utilisation : velmor [--simulate[=FICHIER_ETAT]] [FICHIER.mra]
+               velmor --render SORTIE.png|SORTIE.bmp [--size LxH] FICHIER.mra
 Le programme de bureau de la sonde radon Velmor : lit la sonde par USB, affiche ses
 mesures en graphiques, calcule l&apos;activité volumique moyenne du radon, les exporte et configure la sonde.
 
-  FICHIER.mra                un fichier de mesures à ouvrir au démarrage
-  --simulate[=FICHIER_ETAT]  « Lire toutes les données » lit la sonde simulée au lieu de l&apos;USB ; son
-                             état est gardé dans FICHIER_ETAT (par défaut dans
-                             $XDG_STATE_HOME/velmor/simulated-probe.state)
-  -h, --help                 affiche cette aide et termine
-      --version              affiche la version et termine
+  FICHIER.mra                 un fichier de mesures à ouvrir au démarrage
+  --simulate[=FICHIER_ETAT]   « Lire toutes les données » lit la sonde simulée au lieu de l&apos;USB ; son
+                              état est gardé dans FICHIER_ETAT (par défaut dans
+                              $XDG_STATE_HOME/velmor/simulated-probe.state)
+  --render SORTIE [--size LxH] dessine les graphiques de FICHIER.mra dans l&apos;image SORTIE (.png ou .bmp,
+                              1200x800 sauf indication de --size) sans fenêtre, puis termine
+  -h, --help                  affiche cette aide et termine
+      --version               affiche la version et termine
 
-Velmor garde velmor.ini et ses fichiers de travail (meas.mra, read.tmp, meas.tmp) dans son répertoire
+Velmor garde velmor.ini et ses fichiers de travail (meas.mra, meas.tmp) dans son répertoire
 de programme : celui que nomme Path sous [Settings] dans /etc/xdg/Trevon/Velmor.conf, sinon
 $XDG_DATA_HOME/velmor (~/.local/share/velmor) ; lancé depuis son dossier de compilation, le répertoire
 courant. Voir velmor(1) et velmor-cli(1).
 </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -115,6 +128,45 @@ courant. Voir velmor(1) et velmor-cli(1).
     </message>
 </context>
 <context>
+    <name>velmor::ClockDialog</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Probe Clock</source>
+        <translation>Horloge de la sonde</translation>
+    </message>
+    <message>
+        <source> System Clock </source>
+        <translation> Horloge du système </translation>
+    </message>
+    <message>
+        <source> Probe Clock </source>
+        <translation> Horloge de la sonde </translation>
+    </message>
+    <message>
+        <source>Use system clock</source>
+        <translation>Utiliser l&apos;horloge du système</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>velmor::ConfigurationBitsPage</name>
     <message>
         <source>Configuration</source>
@@ -134,10 +186,72 @@ courant. Voir velmor(1) et velmor-cli(1).
     </message>
 </context>
 <context>
+    <name>velmor::ControlWindow</name>
+    <message>
+        <source>Control Data</source>
+        <translation>Données de contrôle</translation>
+    </message>
+</context>
+<context>
     <name>velmor::DirectoryDialog</name>
     <message>
         <source>Default directory</source>
         <translation>Répertoire par défaut</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::DisplayDialog</name>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Master Control Data</source>
+        <translation>Données de contrôle de la sonde</translation>
+    </message>
+    <message>
+        <source>Window #%1</source>
+        <translation>Fenêtre n°%1</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source> Display Range </source>
+        <translation> Plage d&apos;affichage </translation>
+    </message>
+    <message>
+        <source>Display All Data</source>
+        <translation>Afficher toutes les données</translation>
+    </message>
+    <message>
+        <source>Display Selection</source>
+        <translation>Afficher la sélection</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <source>Number of summed data</source>
+        <translation>Nombre de mesures cumulées</translation>
+    </message>
+    <message>
+        <source>Peak Filter</source>
+        <translation>Filtre de pics</translation>
     </message>
     <message>
         <source>OK</source>
@@ -164,6 +278,21 @@ courant. Voir velmor(1) et velmor-cli(1).
     </message>
 </context>
 <context>
+    <name>velmor::HeaderWindow</name>
+    <message>
+        <source>Cursor</source>
+        <translation>Curseur</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Repères</translation>
+    </message>
+    <message>
+        <source>Probe #</source>
+        <translation>Sonde n°</translation>
+    </message>
+</context>
+<context>
     <name>velmor::IdentificationDialog</name>
     <message>
         <source>Identification</source>
@@ -180,25 +309,6 @@ courant. Voir velmor(1) et velmor-cli(1).
     <message>
         <source>Annuler</source>
         <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>velmor::LoadedDataSummary</name>
-    <message>
-        <source>Probe %1</source>
-        <translation>Sonde %1</translation>
-    </message>
-    <message>
-        <source>Sensors: %1</source>
-        <translation>Capteurs : %1</translation>
-    </message>
-    <message>
-        <source>Records: %1</source>
-        <translation>Mesures : %1</translation>
-    </message>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>Du %1 au %2</translation>
     </message>
 </context>
 <context>
@@ -508,6 +618,13 @@ courant. Voir velmor(1) et velmor-cli(1).
     </message>
 </context>
 <context>
+    <name>velmor::MeasurementWindow</name>
+    <message>
+        <source>Smoothing = </source>
+        <translation>Lissage = </translation>
+    </message>
+</context>
+<context>
     <name>velmor::MessageBoxes</name>
     <message>
         <source>Information</source>
@@ -650,6 +767,25 @@ courant. Voir velmor(1) et velmor-cli(1).
     <message>
         <source>Aborting Operation... Please Wait !</source>
         <translation>Abandon de l&apos;opération... Veuillez patienter !</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::SensorCheckWindow</name>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>CHECK</source>
+        <translation>CONTRÔLE</translation>
+    </message>
+    <message>
+        <source>Result :</source>
+        <translation>Résultat :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -926,6 +1062,21 @@ courant. Voir velmor(1) et velmor-cli(1).
     <message>
         <source>Cannot copy %1: %2 (error %3)</source>
         <translation>Impossible de copier %1 : %2 (erreur %3)</translation>
+    </message>
+    <message>
+        <source>The probe was disconnected while it erased its parameters. Connect it again and repeat the operation.</source>
+        <translation>La sonde a été déconnectée pendant l&apos;effacement de ses paramètres. Rebranchez-la et recommencez l&apos;opération.</translation>
+    </message>
+    <message>
+        <source>The probe was disconnected while it erased its memory. Connect it again and repeat the operation.</source>
+        <translation>La sonde a été déconnectée pendant l&apos;effacement de sa mémoire. Rebranchez-la et recommencez l&apos;opération.</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::WarningSign</name>
+    <message>
+        <source>Measurement taken without mains power</source>
+        <translation>Mesure effectuée sans alimentation secteur</translation>
     </message>
 </context>
 </TS>

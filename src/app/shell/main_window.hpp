@@ -7,6 +7,7 @@
 #include "app/config/parameter_dialog.hpp"
 #include "app/operations/calculation_window.hpp"
 #include "app/operations/probe_access.hpp"
+#include "app/operations/probe_configuration.hpp"
 #include "app/operations/qt_event_pump.hpp"
 #include "app/operations/reading_window.hpp"
 #include "app/shell/command_line.hpp"
@@ -26,7 +27,8 @@ class QStackedWidget;
 
 namespace velmor {
 
-class LoadedDataSummary;
+class ChartArea;
+class DisplayDialog;
 class StartScreen;
 
 class MainWindow : public QMainWindow {
@@ -60,10 +62,14 @@ public:
     ParameterDialog& parameterDialog() { return *parameterDialog_; }
     AccessState& access() { return access_; }
     MaintenanceAccess& maintenance() { return *maintenance_; }
+    ChartArea& chartArea() { return *charts_; }
+    DisplayDialog& displayDialog() { return *display_; }
+    ProbeConfiguration& probeConfiguration() { return *configuration_; }
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -72,6 +78,7 @@ private:
     void closeSession();
     void updateMenus();
     void showLoadedData();
+    void tellLoadNotice();
     bool mayClose();
     bool saveWorkingFileAs(const QString& name);
     QString proposeSaveName() const;
@@ -87,6 +94,7 @@ private:
     void menuLanguage(Language language);
     void menuConfiguration();
     void menuParameters();
+    void menuDisplay();
     void connectMenu(QAction* action, void (MainWindow::*handler)());
     void connectMenu(QAction* action, std::function<void()> handler);
 
@@ -100,12 +108,14 @@ private:
     ProbeAccess probe_;
     std::unique_ptr<Transport> transport_;
     std::unique_ptr<ProbeLink> link_;
+    ProbeConfiguration* configuration_ = nullptr;
     CalculationWindow calculation_;
     ReadingWindow reading_;
     MainMenu menu_;
     QStackedWidget* centre_;
     StartScreen* startScreen_;
-    LoadedDataSummary* summary_;
+    ChartArea* charts_;
+    DisplayDialog* display_;
     QString defaultDirectory_;
     WindowGeometry geometry_;
     QString lastSaveName_;

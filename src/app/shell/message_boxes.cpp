@@ -3,6 +3,7 @@
 #include "app/shell/user_texts.hpp"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -76,6 +77,18 @@ Button MessageBoxes::showMessage(const Message& message) {
     if (message.buttons & static_cast<unsigned>(Button::No))
         return Button::No;
     return Button::Ok;
+}
+
+void MessageBoxes::notice(const std::string& text) {
+    // Over a modal dialog that is open (the display dialog after a load), so that it is seen and can be
+    // closed, while the dialog goes on.
+    QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : parent_.data();
+    auto* box = new QMessageBox(QMessageBox::Information, titleOf(MessageKind::Information),
+                                QCoreApplication::translate("velmor", text.c_str()), QMessageBox::Ok, owner);
+    box->button(QMessageBox::Ok)->setText(QCoreApplication::translate("velmor::MessageBoxes", "OK"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 } // namespace velmor

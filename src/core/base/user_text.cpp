@@ -51,6 +51,11 @@ const char* englishPattern(TextId id) {
         return "The header announces %1 sensors; a probe header holds 0 to 15.";
     case TextId::MemoryEndedEarly:
         return "The probe's memory transfer ended early: %1 of %2 records arrived. Repeat the reading.";
+    case TextId::GoneWhileErasingParameters:
+        return "The probe was disconnected while it erased its parameters. Connect it again and repeat the "
+               "operation.";
+    case TextId::GoneWhileErasingMemory:
+        return "The probe was disconnected while it erased its memory. Connect it again and repeat the operation.";
     case TextId::CannotOpenFile:
         return "Cannot open %1: %2 (error %3)";
     case TextId::CannotReadFile:

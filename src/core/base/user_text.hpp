@@ -34,6 +34,8 @@ enum class TextId {
     HeaderEndedEarly,  // bytes received, bytes needed
     HeaderSensorCount, // sensors
     MemoryEndedEarly,  // records received, records expected
+    GoneWhileErasingParameters,
+    GoneWhileErasingMemory,
     // Files that cannot be used: the file, the system's reason, its error number
     CannotOpenFile,
     CannotReadFile,

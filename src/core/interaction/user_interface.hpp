@@ -49,6 +49,9 @@ public:
     void inform(const UserText& text) { showText(MessageKind::Information, text, unsigned(Button::Ok)); }
     void warn(const UserText& text) { showText(MessageKind::Warning, text, unsigned(Button::Ok)); }
     void error(const UserText& text) { showText(MessageKind::Error, text, unsigned(Button::Ok)); }
+    // Information that needs no answer and must not hold up what follows; shown without waiting for the user
+    // where the user interface can.
+    virtual void notice(const std::string& text) { inform(text); }
 };
 
 } // namespace velmor

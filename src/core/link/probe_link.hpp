@@ -73,6 +73,7 @@ public:
     void start();
     void stop();
     // Erase, then wait (polling the identity every second) until the probe answers again or time runs out.
+    // Throws LinkError at once when the probe is unplugged during the wait.
     bool deleteHeader();
     bool deleteMemory();
     // The firmware version ("2.9"); nothing when the request failed (shown as "unknown", and the version
@@ -89,7 +90,7 @@ public:
     // percentage after each field. Throws ConversionError (sensor count not a number) or LinkError (more
     // sensors than the header holds) before any packet is sent.
     void writeHeader(const HeaderValues& header, const Labels& labels,
-                              const std::function<void(int percent)>& progress = {});
+                     const std::function<void(int percent)>& progress = {});
     std::optional<std::array<std::uint8_t, 64>> readSensors();
 
     // Streams. Nothing when another stream is running. The header read is `previous` with blocks 0 to the
