@@ -69,6 +69,62 @@ courant. Voir velmor(1) et velmor-cli(1).
         <source>Not enough memory for this operation.</source>
         <translation>Mémoire insuffisante pour cette opération.</translation>
     </message>
+    <message>
+        <source>The radon threshold #2 must be greater than #1 !</source>
+        <translation>Le seuil radon n°2 doit être supérieur au n°1 !</translation>
+    </message>
+    <message>
+        <source>The period is incorrect !</source>
+        <translation>La période est incorrecte !</translation>
+    </message>
+    <message>
+        <source>Initialization failed.
+<byte value="xd"/>Please try again.</source>
+        <translation>Échec de l&apos;initialisation.
+<byte value="xd"/>Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Initialization successful.
+<byte value="xd"/>Please disconnect the probe.</source>
+        <translation>Initialisation réussie.
+<byte value="xd"/>Veuillez déconnecter la sonde.</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>OK !</translation>
+    </message>
+    <message>
+        <source>Stop the probe ?</source>
+        <translation>Arrêter la sonde ?</translation>
+    </message>
+    <message>
+        <source>The probe has been stopped.</source>
+        <translation>La sonde a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>Communication failure</source>
+        <translation>Échec de la communication</translation>
+    </message>
+    <message>
+        <source>Deleting Parameters...</source>
+        <translation>Effacement des paramètres...</translation>
+    </message>
+    <message>
+        <source>Sending Parameters...</source>
+        <translation>Envoi des paramètres...</translation>
+    </message>
+    <message>
+        <source>Checking Parameters...</source>
+        <translation>Vérification des paramètres...</translation>
+    </message>
+    <message>
+        <source>Deleting Data Memory...</source>
+        <translation>Effacement de la mémoire de données...</translation>
+    </message>
+    <message>
+        <source>Starting Acquisition ...</source>
+        <translation>Démarrage de l&apos;acquisition...</translation>
+    </message>
 </context>
 <context>
     <name>velmor::AboutDialog</name>
@@ -739,6 +795,21 @@ courant. Voir velmor(1) et velmor-cli(1).
     </message>
 </context>
 <context>
+    <name>velmor::ParameterFileChooser</name>
+    <message>
+        <source>Load File</source>
+        <translation>Charger un fichier</translation>
+    </message>
+    <message>
+        <source>Radon Parameter File (*.par)</source>
+        <translation>Fichier de paramètres radon (*.par)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer un fichier</translation>
+    </message>
+</context>
+<context>
     <name>velmor::ReadingDialog</name>
     <message>
         <source>Reading Probe...</source>
@@ -1070,6 +1141,14 @@ courant. Voir velmor(1) et velmor-cli(1).
     <message>
         <source>The probe was disconnected while it erased its memory. Connect it again and repeat the operation.</source>
         <translation>La sonde a été déconnectée pendant l&apos;effacement de sa mémoire. Rebranchez-la et recommencez l&apos;opération.</translation>
+    </message>
+    <message>
+        <source>The selected measurement period is : %1 mn<byte value="xd"/>
+The data memory of the probe will be erased !
+<byte value="xd"/>Continue ?</source>
+        <translation>La période de mesure choisie est : %1 mn<byte value="xd"/>
+La mémoire de données de la sonde sera effacée !
+<byte value="xd"/>Continuer ?</translation>
     </message>
 </context>
 <context>

@@ -33,15 +33,16 @@ std::vector<Entry> readCatalogue(const QString& file) {
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            entries.push_back({context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == u"yes", false, false});
+            entries.push_back(
+                {context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == u"yes", false, false});
         } else if (xml.name() == u"source" && !entries.empty()) {
-            entries.back().source = xml.readElementText();
+            entries.back().source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == u"translation" && !entries.empty()) {
             const QStringView type = xml.attributes().value(QLatin1String("type"));
             entries.back().finished = type.isEmpty();
             entries.back().vanished = type == u"vanished" || type == u"obsolete";
             if (!entries.back().numerus) // else the plural forms follow as elements of their own
-                entries.back().translations = {xml.readElementText()};
+                entries.back().translations = {xml.readElementText(QXmlStreamReader::IncludeChildElements)};
         } else if (xml.name() == u"numerusform" && !entries.empty()) {
             entries.back().translations << xml.readElementText();
         }

@@ -5,19 +5,16 @@
 
 namespace velmor {
 
-namespace {
-QString text(const char* source) {
-    return QCoreApplication::translate("velmor::ParameterFileChooser", source);
-}
-} // namespace
-
 QString PlatformParameterFileChooser::chooseFileToLoad(const QString& directory) {
-    return QFileDialog::getOpenFileName(parent_, text("Load File"), directory,
-                                        text("Radon Parameter File (*.par)"));
+    return QFileDialog::getOpenFileName(
+        parent_, QCoreApplication::translate("velmor::ParameterFileChooser", "Load File"), directory,
+        QCoreApplication::translate("velmor::ParameterFileChooser", "Radon Parameter File (*.par)"));
 }
 
 QString PlatformParameterFileChooser::chooseFileToSave(const QString& directory) {
-    QFileDialog dialog(parent_, text("Save File"), directory, text("Radon Parameter File (*.par)"));
+    QFileDialog dialog(
+        parent_, QCoreApplication::translate("velmor::ParameterFileChooser", "Save File"), directory,
+        QCoreApplication::translate("velmor::ParameterFileChooser", "Radon Parameter File (*.par)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile); // the folder must exist; an existing file is asked about
     dialog.setDefaultSuffix(QStringLiteral("par"));

@@ -30,6 +30,8 @@ constexpr Wording kWordings[] = {
     {TextId::RecordsKeptAfterCancel, QT_TRANSLATE_NOOP("velmor::UserText",
         "Reading cancelled: the first %1 of %2 records were read and loaded.")},
     {TextId::InvalidProbeFile, QT_TRANSLATE_NOOP("velmor::UserText", "Fichier invalide")},
+    {TextId::InitializationQuestion, QT_TRANSLATE_NOOP("velmor::UserText",
+        "The selected measurement period is : %1 mn\r\nThe data memory of the probe will be erased !\n\rContinue ?")},
     {TextId::ProcessingData, QT_TRANSLATE_NOOP("velmor::UserText", "Processing Data... Please Wait !")},
     {TextId::CalculatingData, QT_TRANSLATE_NOOP("velmor::UserText", "Calculating Data. Please Wait...")},
     {TextId::ProbeDisconnected, QT_TRANSLATE_NOOP("velmor::UserText",
@@ -56,6 +58,23 @@ constexpr Wording kWordings[] = {
     {TextId::CannotRenameFile, QT_TRANSLATE_NOOP("velmor::UserText", "Cannot rename %1: %2 (error %3)")},
     {TextId::CannotReplaceFile, QT_TRANSLATE_NOOP("velmor::UserText", "Cannot replace %1: %2 (error %3)")},
     {TextId::CannotCopyFile, QT_TRANSLATE_NOOP("velmor::UserText", "Cannot copy %1: %2 (error %3)")},
+};
+
+// Fixed texts of the probe workflows, shown as they stand (context "velmor"): listed here for lupdate.
+[[maybe_unused]] constexpr const char* kWorkflowTexts[] = {
+    QT_TRANSLATE_NOOP("velmor", "The radon threshold #2 must be greater than #1 !"),
+    QT_TRANSLATE_NOOP("velmor", "The period is incorrect !"),
+    QT_TRANSLATE_NOOP("velmor", "Initialization failed.\n\rPlease try again."),
+    QT_TRANSLATE_NOOP("velmor", "Initialization successful.\n\rPlease disconnect the probe."),
+    QT_TRANSLATE_NOOP("velmor", "OK !"),
+    QT_TRANSLATE_NOOP("velmor", "Stop the probe ?"),
+    QT_TRANSLATE_NOOP("velmor", "The probe has been stopped."),
+    QT_TRANSLATE_NOOP("velmor", "Communication failure"),
+    QT_TRANSLATE_NOOP("velmor", "Deleting Parameters..."),
+    QT_TRANSLATE_NOOP("velmor", "Sending Parameters..."),
+    QT_TRANSLATE_NOOP("velmor", "Checking Parameters..."),
+    QT_TRANSLATE_NOOP("velmor", "Deleting Data Memory..."),
+    QT_TRANSLATE_NOOP("velmor", "Starting Acquisition ..."),
 };
 // clang-format on
 } // namespace

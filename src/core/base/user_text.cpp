@@ -32,6 +32,10 @@ const char* englishPattern(TextId id) {
         return "Reading cancelled: the first %1 of %2 records were read and loaded.";
     case TextId::InvalidProbeFile:
         return "Fichier invalide";
+    case TextId::InitializationQuestion:
+        return "The selected measurement period is : %1 mn\r\nThe data memory of the probe will be erased "
+               "!\n\r"
+               "Continue ?";
     case TextId::ProcessingData:
         return "Processing Data... Please Wait !";
     case TextId::CalculatingData:
@@ -55,7 +59,8 @@ const char* englishPattern(TextId id) {
         return "The probe was disconnected while it erased its parameters. Connect it again and repeat the "
                "operation.";
     case TextId::GoneWhileErasingMemory:
-        return "The probe was disconnected while it erased its memory. Connect it again and repeat the operation.";
+        return "The probe was disconnected while it erased its memory. Connect it again and repeat the "
+               "operation.";
     case TextId::CannotOpenFile:
         return "Cannot open %1: %2 (error %3)";
     case TextId::CannotReadFile:

@@ -24,6 +24,7 @@ enum class TextId {
     NoRecordRead,
     RecordsKeptAfterCancel, // records read, records expected
     InvalidProbeFile,
+    InitializationQuestion, // the measurement period
     // Operations shown in the progress windows
     ProcessingData,
     CalculatingData,

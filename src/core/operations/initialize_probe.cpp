@@ -29,9 +29,14 @@ std::optional<std::string> initializationRefusal(const HeaderValues& header) {
     return std::nullopt;
 }
 
+namespace {
+UserText initializationQuestionText(const HeaderValues& header) {
+    return {TextId::InitializationQuestion, {header.masterField(master::kIntegrationTime)}};
+}
+} // namespace
+
 std::string initializationQuestion(const HeaderValues& header) {
-    return "The selected measurement period is : " + header.masterField(master::kIntegrationTime) +
-           " mn\r\nThe data memory of the probe will be erased !\n\rContinue ?";
+    return englishText(initializationQuestionText(header));
 }
 
 InitializeOutcome InitializeProbe(const InitializeContext& context) {
@@ -41,8 +46,8 @@ InitializeOutcome InitializeProbe(const InitializeContext& context) {
         ui.error(*refusal);
         return InitializeOutcome::Refused;
     }
-    if (context.confirm && ui.showMessage({MessageKind::Warning, initializationQuestion(context.header),
-                                           Button::Ok | Button::Cancel}) != Button::Ok)
+    if (context.confirm && ui.showText(MessageKind::Warning, initializationQuestionText(context.header),
+                                       Button::Ok | Button::Cancel) != Button::Ok)
         return InitializeOutcome::Refused;
     // A sensor count that is not a number would stop the write half way: refuse it before the probe is
     // stopped and its parameters erased.
