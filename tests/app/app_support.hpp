@@ -36,7 +36,10 @@ public:
         return result;
     }
 
+    void notice(const std::string& text) override { notices.push_back(text); }
+
     std::vector<Message> messages;
+    std::vector<std::string> notices; // shown without waiting for the user
     std::deque<Button> answers;
 };
 

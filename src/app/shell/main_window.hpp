@@ -24,7 +24,8 @@ class QStackedWidget;
 
 namespace velmor {
 
-class LoadedDataSummary;
+class ChartArea;
+class DisplayDialog;
 class StartScreen;
 
 class MainWindow : public QMainWindow {
@@ -55,10 +56,13 @@ public:
     ParameterDialog& parameterDialog() { return *parameterDialog_; }
     AccessState& access() { return access_; }
     MaintenanceAccess& maintenance() { return *maintenance_; }
+    ChartArea& chartArea() { return *charts_; }
+    DisplayDialog& displayDialog() { return *display_; }
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -67,6 +71,7 @@ private:
     void closeSession();
     void updateMenus();
     void showLoadedData();
+    void tellLoadNotice();
     bool mayClose();
     bool saveWorkingFileAs(const QString& name);
     QString proposeSaveName() const;
@@ -81,6 +86,7 @@ private:
     void menuWhat();
     void menuConfiguration();
     void menuParameters();
+    void menuDisplay();
     void connectMenu(QAction* action, void (MainWindow::*handler)());
     void connectMenu(QAction* action, std::function<void()> handler);
 
@@ -99,7 +105,8 @@ private:
     MainMenu menu_;
     QStackedWidget* centre_;
     StartScreen* startScreen_;
-    LoadedDataSummary* summary_;
+    ChartArea* charts_;
+    DisplayDialog* display_;
     QString defaultDirectory_;
     WindowGeometry geometry_;
     QString lastSaveName_;
