@@ -4,7 +4,8 @@ namespace velmor::cli {
 
 namespace {
 
-#define VELMOR_PROBE_OPTIONS "[--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID]"
+#define VELMOR_PROBE_OPTIONS \
+    "[--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID] [--trace=FILE]"
 
 const Command kCommands[] = {
     {"info", "FILE.mra [--json]", "what a measurement file holds", runInfo},

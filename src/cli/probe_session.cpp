@@ -23,13 +23,14 @@ std::atomic<bool> readingWindowShown{false};
 // The working folder's files, kept as plain texts so that the interrupt handler can remove them with the
 // calls a signal handler may make.
 constexpr std::size_t kMaxPath = 4096;
-constexpr int kWorkFiles = 3;
+constexpr int kWorkFiles = 4;
 char workPaths[kWorkFiles + 1][kMaxPath]; // the files, then the folder
 std::atomic<bool> workFolderSet{false};
 
 void rememberWorkFolder(const std::filesystem::path& folder) {
-    const std::filesystem::path files[kWorkFiles] = {folder / kMemoryDumpName, folder / kWorkingFileName,
-                                                     folder / (std::string(kWorkingFileName) + ".writing")};
+    const std::filesystem::path files[kWorkFiles] = {
+        folder / kMemoryDumpName, folder / (std::string(kMemoryDumpName) + ".writing"),
+        folder / kWorkingFileName, folder / (std::string(kWorkingFileName) + ".writing")};
     for (int i = 0; i <= kWorkFiles; ++i) {
         const std::string text = (i < kWorkFiles ? files[i] : folder).string();
         if (text.size() >= kMaxPath)
@@ -167,6 +168,8 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
     const bool rateGiven = options.value("--rate", rate);
     const bool deviceGiven = options.value("--device", device);
     TransportChoice choice;
+    if (std::string trace; options.value("--trace", trace))
+        choice.traceFile = trace;
     if (simulate) {
         choice.simulation = std::filesystem::path(stateFile); // empty: the default state file
         std::string_view rest = faultList;

@@ -1,6 +1,8 @@
 // "Read All Data" from the menu, on the simulated probe: what the main window does with each outcome.
 #include "app_support.hpp"
 
+#include "app/display/display_dialog.hpp"
+
 #include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
@@ -17,7 +19,7 @@ TEST_F(ReadAllData, EachOutcomeLeavesTheMainWindowUsable) {
         int records;
         ProbeFaults faults;
         SessionState state;
-        bool summary; // the data-loaded hand-off ran
+        bool summary; // the data-loaded hand-off ran: the display dialog is up
         std::vector<std::string> messages;
     };
     const Case cases[] = {
@@ -54,7 +56,7 @@ TEST_F(ReadAllData, EachOutcomeLeavesTheMainWindowUsable) {
         EXPECT_EQ(title(), kTitle);
         EXPECT_FALSE(w.readingWindow().dialog().isVisible());
         EXPECT_FALSE(w.calculationWindow().dialog().isVisible());
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), c.summary ? &w.displayDialog() : nullptr);
         EXPECT_NE(w.cursor().shape(), Qt::WaitCursor);
         ASSERT_NE(probe, nullptr);
         if (c.faults == 0) {
@@ -120,4 +122,21 @@ TEST_F(ReadAllData, ABrokenTransferIsReportedAndNothingStaysOpen) {
 }
 
 } // namespace
+TEST_F(ReadAllData, TraceInTheSettingsRecordsEveryRequestInTheProgramDirectory) {
+    writeBytes(directory / "velmor.ini", "[USB]\r\nTrace=probe-trace.txt\r\n");
+    CommandLine commandLine;
+    commandLine.simulate = true;
+    commandLine.simulationState = toQString(directory / "probe.state");
+    auto transport = transportFor(commandLine, ProgramFiles{directory.path()}.settings())(clock);
+    {
+        NoEventPump pump;
+        ProbeLink link(*transport, clock, pump, ui);
+        ASSERT_TRUE(link.connect());
+        link.disconnect();
+    }
+    const std::string trace = readBytes(directory / "probe-trace.txt");
+    EXPECT_NE(trace.find(" IN ctrl:0x1e 0x0000 8 success 4944545245564f4e\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(" OUT ctrl:0x1f 0x0000 0 success\n"), std::string::npos) << trace;
+}
+
 } // namespace velmor::test

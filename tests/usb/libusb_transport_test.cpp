@@ -16,9 +16,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <thread>
 #include <iterator>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 
 using namespace velmor;

@@ -30,8 +30,8 @@ enum class ParameterDialogMode { Initialization, Configuration, Consultation };
 class ParameterDialog : public QDialog {
     Q_OBJECT
 public:
-    // `header` is the header the pages show and edit; `settingsFile` (velmor.ini) keeps it whenever the dialog
-    // closes. `ui` shows the messages of the general error handler.
+    // `header` is the header the pages show and edit; `settingsFile` (velmor.ini) keeps it whenever the
+    // dialog closes. `ui` shows the messages of the general error handler.
     ParameterDialog(HeaderValues& header, UserInterface& ui, std::filesystem::path settingsFile,
                     QWidget* parent = nullptr);
 

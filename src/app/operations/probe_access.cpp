@@ -14,6 +14,10 @@ constexpr std::size_t kDemonstrationStreamRate = 40'000; // bytes per second
 TransportFactory transportFor(const CommandLine& commandLine, const std::filesystem::path& settingsFile) {
     return [commandLine, settingsFile](Clock& clock) {
         TransportChoice choice;
+        const SettingsFile settings(settingsFile);
+        // The trace a support engineer asks for; a relative name is in the program directory.
+        if (const std::string trace = settings.readString("USB", "Trace", ""); !trace.empty())
+            choice.traceFile = settingsFile.parent_path() / toPath(QString::fromStdString(trace));
         if (commandLine.simulate) {
             choice.simulation = commandLine.simulationState.isEmpty() ? std::filesystem::path()
                                                                       : toPath(commandLine.simulationState);
@@ -21,7 +25,7 @@ TransportFactory transportFor(const CommandLine& commandLine, const std::filesys
             // sees the reading window count the records and can try Cancel.
             choice.simulationOptions.bytesPerSecond = kDemonstrationStreamRate;
         } else {
-            const std::string device = SettingsFile(settingsFile).readString("USB", "Device", "");
+            const std::string device = settings.readString("USB", "Device", "");
             if (!device.empty()) {
                 choice.device = parseUsbDeviceId(device);
                 if (!choice.device)

@@ -7,15 +7,42 @@
 
 namespace velmor {
 
+namespace {
+// "1200x800", each side from 100 to 10000 pixels.
+QSize parseSize(const QString& text) {
+    const QStringList sides = text.split(QLatin1Char('x'));
+    if (sides.size() != 2)
+        return {};
+    bool wide = false, high = false;
+    const int width = sides[0].toInt(&wide);
+    const int height = sides[1].toInt(&high);
+    if (!wide || !high || width < 100 || height < 100 || width > 10000 || height > 10000)
+        return {};
+    return {width, height};
+}
+} // namespace
+
 CommandLine parseCommandLine(const QStringList& arguments) {
     static const QString kSimulate = QStringLiteral("--simulate");
     CommandLine line;
     bool haveFile = false;
-    for (const QString& argument : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             line.help = true;
         } else if (argument == QLatin1String("--version")) {
             line.version = true;
+        } else if (argument == QLatin1String("--render") || argument == QLatin1String("--size")) {
+            const bool size = argument == QLatin1String("--size");
+            const QString value = i + 1 < arguments.size() ? arguments[++i] : QString();
+            if (!size) {
+                line.render = true;
+                line.renderOutput = value.isEmpty() ? QString() : QDir::current().absoluteFilePath(value);
+            } else if (const QSize parsed = parseSize(value); parsed.isValid()) {
+                line.renderSize = parsed;
+            } else {
+                line.usageError = QStringLiteral("--size wants WIDTHxHEIGHT, got \"%1\"").arg(value);
+            }
         } else if (argument == kSimulate) {
             line.simulate = true;
         } else if (argument.startsWith(kSimulate + QLatin1Char('='))) {
@@ -31,6 +58,13 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             haveFile = true;
         }
     }
+    if (line.render && line.usageError.isEmpty()) {
+        const QString out = line.renderOutput.toLower();
+        if (!out.endsWith(QLatin1String(".png")) && !out.endsWith(QLatin1String(".bmp")))
+            line.usageError = QStringLiteral("--render wants an output file ending in .png or .bmp");
+        else if (line.pendingFile.isEmpty())
+            line.usageError = QStringLiteral("--render wants a measurement file to draw");
+    }
     return line;
 }
 
@@ -38,6 +72,7 @@ QString usageText() {
     return QCoreApplication::translate(
         "CommandLine",
         "Usage: velmor [--simulate[=STATE_FILE]] [FILE.mra]\n"
+        "       velmor --render OUT.png|OUT.bmp [--size WxH] FILE.mra\n"
         "The desktop program of the Velmor radon probe: reads the probe over USB, shows its\n"
         "measurements in charts, computes the mean radon activity, exports them and configures the probe.\n"
         "\n"
@@ -45,10 +80,12 @@ QString usageText() {
         "  --simulate[=STATE_FILE]  \"Read All Data\" reads the simulated probe instead of USB; its\n"
         "                           state is kept in STATE_FILE (by default in\n"
         "                           $XDG_STATE_HOME/velmor/simulated-probe.state)\n"
+        "  --render OUT [--size WxH] draw the charts of FILE.mra into the image OUT (.png or .bmp,\n"
+        "                           1200x800 unless --size says otherwise) without a window, and end\n"
         "  -h, --help               print this help and end\n"
         "      --version            print the version and end\n"
         "\n"
-        "Velmor keeps velmor.ini and its working files (meas.mra, read.tmp, meas.tmp) in its program\n"
+        "Velmor keeps velmor.ini and its working files (meas.mra, meas.tmp) in its program\n"
         "directory: the one named by Path under [Settings] in /etc/xdg/Trevon/Velmor.conf, else\n"
         "$XDG_DATA_HOME/velmor (~/.local/share/velmor); started from its build folder, the current\n"
         "directory. See velmor(1) and velmor-cli(1).\n");

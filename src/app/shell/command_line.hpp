@@ -1,6 +1,7 @@
 #pragma once
 // What the program was started with: an optional measurement file to open, and which probe to talk to.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,11 @@ struct CommandLine {
     QString simulationState; // the simulated probe's state file; empty for its built-in state
     bool help = false;       // -h, --help: print the usage and end
     bool version = false;    // --version: print the version and end
+    // --render OUT.png|OUT.bmp [--size WxH] FILE: draw the file's charts into an image and exit.
+    bool render = false;
+    QString renderOutput;
+    QSize renderSize{1200, 800};
+    QString usageError; // what is wrong with the command line, when something is
 };
 
 // Arguments without the program name. Further file names and unknown options are ignored. Names are made

@@ -25,7 +25,8 @@ class QStackedWidget;
 
 namespace velmor {
 
-class LoadedDataSummary;
+class ChartArea;
+class DisplayDialog;
 class StartScreen;
 
 class MainWindow : public QMainWindow {
@@ -57,10 +58,13 @@ public:
     AccessState& access() { return access_; }
     MaintenanceAccess& maintenance() { return *maintenance_; }
     ProbeConfiguration& probeConfiguration() { return *configuration_; }
+    ChartArea& chartArea() { return *charts_; }
+    DisplayDialog& displayDialog() { return *display_; }
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -69,6 +73,7 @@ private:
     void closeSession();
     void updateMenus();
     void showLoadedData();
+    void tellLoadNotice();
     bool mayClose();
     bool saveWorkingFileAs(const QString& name);
     QString proposeSaveName() const;
@@ -83,6 +88,7 @@ private:
     void menuWhat();
     void menuConfiguration();
     void menuParameters();
+    void menuDisplay();
     void connectMenu(QAction* action, void (MainWindow::*handler)());
     void connectMenu(QAction* action, std::function<void()> handler);
 
@@ -102,7 +108,8 @@ private:
     MainMenu menu_;
     QStackedWidget* centre_;
     StartScreen* startScreen_;
-    LoadedDataSummary* summary_;
+    ChartArea* charts_;
+    DisplayDialog* display_;
     QString defaultDirectory_;
     WindowGeometry geometry_;
     QString lastSaveName_;

@@ -67,4 +67,12 @@ Button MessageBoxes::showMessage(const Message& message) {
     return Button::Ok;
 }
 
+void MessageBoxes::notice(const std::string& text) {
+    auto* box = new QMessageBox(QMessageBox::Information, titleOf(MessageKind::Information),
+                                QCoreApplication::translate("velmor", text.c_str()), QMessageBox::Ok, parent_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 } // namespace velmor

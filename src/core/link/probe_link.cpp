@@ -3,11 +3,11 @@
 #include "base/cp1252.hpp"
 #include "base/errors.hpp"
 #include "base/numbers.hpp"
+#include "interaction/user_interface.hpp"
 #include "link/header_slots.hpp"
 #include "link/link_error.hpp"
 #include "link/probe_protocol.hpp"
 #include "link/probe_stream.hpp"
-#include "interaction/user_interface.hpp"
 
 #include <algorithm>
 
@@ -252,7 +252,7 @@ void ProbeLink::writeClock(DateTime time) {
 }
 
 void ProbeLink::writeHeader(const HeaderValues& header, const Labels& labels,
-                                     const std::function<void(int)>& progress) {
+                            const std::function<void(int)>& progress) {
     const int sensors = header.SensorCount();
     if (sensors < 0 || sensors > kMaxHeaderSensors)
         throw LinkError("The header announces " + std::to_string(sensors) +

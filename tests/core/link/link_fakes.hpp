@@ -2,8 +2,8 @@
 // What the link tests run on: a clock that only moves when the code under test sleeps or pumps, a user
 // interface that records its messages, and a reading window that records what it was told.
 
-#include "link/clock.hpp"
 #include "interaction/user_interface.hpp"
+#include "link/clock.hpp"
 #include "operations/reading_progress.hpp"
 
 #include <functional>
