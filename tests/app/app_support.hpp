@@ -4,7 +4,7 @@
 
 #include "app/shell/file_dialogs.hpp"
 #include "app/shell/main_window.hpp"
-#include "app/shell/paths.hpp"
+#include "app/base/paths.hpp"
 #include "core/link/link_fakes.hpp"
 #include "interaction/user_interface.hpp"
 #include "link/simulated_probe.hpp"

@@ -1,7 +1,7 @@
 // "velmor --render": its command line, and a file drawn into an image without any window shown.
 #include "app/display/render.hpp"
-#include "app/shell/command_line.hpp"
-#include "app/shell/paths.hpp"
+#include "app/base/command_line.hpp"
+#include "app/base/paths.hpp"
 #include "support/files.hpp"
 
 #include <QDir>

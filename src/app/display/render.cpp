@@ -2,7 +2,7 @@
 
 #include "app/display/chart_area.hpp"
 #include "app/display/display_choice.hpp"
-#include "app/shell/paths.hpp"
+#include "app/base/paths.hpp"
 #include "base/errors.hpp"
 #include "display/quantity_lists.hpp"
 #include "files/measurement_loader.hpp"

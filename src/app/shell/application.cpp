@@ -1,12 +1,12 @@
 #include "app/shell/application.hpp"
 
 #include "app/display/render.hpp"
-#include "app/shell/command_line.hpp"
+#include "app/base/command_line.hpp"
 #include "app/shell/emblem.hpp"
 #include "app/shell/file_dialogs.hpp"
 #include "app/shell/main_window.hpp"
 #include "app/shell/message_boxes.hpp"
-#include "app/shell/program_directory.hpp"
+#include "app/base/program_directory.hpp"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,4 +1,5 @@
 #include "app/shell/main_window.hpp"
+#include "app/base/wait_cursor.hpp"
 
 #include "app/display/chart_area.hpp"
 #include "app/display/display_dialog.hpp"
@@ -6,9 +7,9 @@
 #include "app/shell/about_dialog.hpp"
 #include "app/shell/directory_dialog.hpp"
 #include "app/shell/load_notice.hpp"
-#include "app/shell/paths.hpp"
+#include "app/base/paths.hpp"
 #include "app/shell/start_screen.hpp"
-#include "app/shell/version.hpp"
+#include "app/base/version.hpp"
 #include "operations/read_probe.hpp"
 
 #include <QCloseEvent>
@@ -42,18 +43,6 @@ private:
     }
     bool& busy_;
     QMainWindow& window_;
-};
-
-// The hourglass over a widget for a scope.
-class WaitCursor {
-public:
-    explicit WaitCursor(QWidget& widget) : widget_(widget) { widget_.setCursor(Qt::WaitCursor); }
-    ~WaitCursor() { widget_.unsetCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    QWidget& widget_;
 };
 
 QString plainTitle() {

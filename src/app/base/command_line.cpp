@@ -1,6 +1,6 @@
-#include "app/shell/command_line.hpp"
+#include "app/base/command_line.hpp"
 
-#include "app/shell/version.hpp"
+#include "app/base/version.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
