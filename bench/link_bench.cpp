@@ -5,7 +5,7 @@
 #include "link/probe_link.hpp"
 #include "link/probe_protocol.hpp"
 #include "link/simulated_probe.hpp"
-#include "operations/user_interface.hpp"
+#include "interaction/user_interface.hpp"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -68,9 +68,9 @@ void BM_ReadMemoryFullProbe(benchmark::State& state) {
         state.PauseTiming();
         SimulatedProbe probe(clock, fullProbe(clock));
         ProbeLink link(probe, clock, pump, ui, directory);
-        link.USB_ProbeConnect();
+        link.connect();
         state.ResumeTiming();
-        const MemoryTransfer transfer = link.USB_ProbeReadMemory(header, kRecords);
+        const MemoryTransfer transfer = link.readMemory(header, kRecords);
         benchmark::DoNotOptimize(transfer.recordsStored);
     }
     state.counters["stream_MB"] =

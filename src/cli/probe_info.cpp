@@ -32,20 +32,17 @@ int runProbeInfo(Arguments args) {
         return kUsageError;
     }
     ProbeLink& link = *session->link;
-    if (!link.USB_ProbeConnect()) {
+    if (!link.connect()) {
         session->ui.warn(kConnectionFailedText);
         return kDataError;
     }
     try {
-        std::string picVersion;
-        int operatingHours = 0;
-        const std::string version = link.USB_ProbeReadVersion(picVersion);
-        link.USB_ProbeReadCounterCond(picVersion, operatingHours);
-        const int records = link.USB_ProbeReadNumMeas();
-        const DateTime clock = link.USB_ProbeReadClock();
-        HeaderValues header;
-        link.USB_ProbeReadHeader(header);
-        link.USB_ProbeDisconnect();
+        const std::string version = link.readVersion().value_or(kUnknownVersionText);
+        const int operatingHours = link.readCounterIfSupported(version == kUnknownVersionText ? "" : version);
+        const int records = link.readMeasurementCount();
+        const DateTime clock = link.readClock();
+        const HeaderValues header = link.readHeader({}).value_or(HeaderValues{});
+        link.disconnect();
 
         const Labels& labels = Labels::english();
         std::cout << "Firmware version: " << version << "\n"
@@ -59,7 +56,7 @@ int runProbeInfo(Arguments args) {
             printBlock(header, block, labels.sensor);
         }
     } catch (const Error& error) {
-        link.USB_ProbeDisconnect();
+        link.disconnect();
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return kDataError;
     }

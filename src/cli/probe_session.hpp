@@ -6,7 +6,8 @@
 #include "link/clock.hpp"
 #include "link/probe_link.hpp"
 #include "link/transport.hpp"
-#include "operations/user_interface.hpp"
+#include "interaction/user_interface.hpp"
+#include "operations/reading_progress.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -22,7 +23,7 @@ public:
 };
 
 // The reading window as a bar on the error stream; Ctrl-C is its Cancel.
-class TerminalProgress final : public ProgressWindow {
+class TerminalProgress final : public ReadingProgress {
 public:
     TerminalProgress();
     ~TerminalProgress() override;
@@ -34,6 +35,7 @@ public:
     void setRecordsRead(long count) override;
     void setNextMaintenance(const std::string& text) override;
     bool abortRequested() const override;
+    void setCancellable(bool) override {}
 
 private:
     void draw(bool force);

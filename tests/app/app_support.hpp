@@ -7,7 +7,7 @@
 #include "app/shell/paths.hpp"
 #include "core/link/link_fakes.hpp"
 #include "link/simulated_probe.hpp"
-#include "operations/user_interface.hpp"
+#include "interaction/user_interface.hpp"
 #include "support/files.hpp"
 
 #include <QCoreApplication>

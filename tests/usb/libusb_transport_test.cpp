@@ -74,9 +74,9 @@ protected:
 TEST_F(LibusbTest, FindsTheProbeAndChecksNameAndIdentity) {
     start(stoppedWith(10, 1));
     EXPECT_EQ(transport->enumerateDevices(), 1);
-    EXPECT_EQ(link->GetFriendlyName(), ""); // not open yet
-    ASSERT_TRUE(link->USB_ProbeConnect());
-    EXPECT_EQ(link->GetFriendlyName(), "Trevon Radon Probe RM-3");
+    EXPECT_EQ(link->friendlyName(), ""); // not open yet
+    ASSERT_TRUE(link->connect());
+    EXPECT_EQ(link->friendlyName(), "Trevon Radon Probe RM-3");
     const auto requests = emulator->requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].request, 0x1E);
@@ -89,24 +89,23 @@ TEST_F(LibusbTest, TheSettingsNarrowTheSearchToOneVendorAndProduct) {
     EXPECT_EQ(usb::LibusbTransport({.only = usb::VendorProduct{0xfff0, 0x0101}}).enumerateDevices(), 1);
     usb::LibusbTransport other({.only = usb::parseVendorProduct("fff0:0102")});
     ProbeLink otherLink(other, clock, pump, ui, directory);
-    EXPECT_FALSE(otherLink.USB_ProbeConnect());
+    EXPECT_FALSE(otherLink.connect());
     EXPECT_EQ(ui.texts(), std::vector<std::string>{"USB Peripheral Not Found."});
 }
 
 TEST_F(LibusbTest, AnotherMakersDeviceIsRefusedSilently) {
     start(stoppedWith(10, 1), unsigned(ProbeFault::WrongMaker));
-    EXPECT_FALSE(link->USB_ProbeConnect());
+    EXPECT_FALSE(link->connect());
     EXPECT_TRUE(emulator->requests().empty());
     EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(LibusbTest, ControlRequestsCarryTheirPayloadBothWays) {
     start(stoppedWith(300, 1));
-    ASSERT_TRUE(link->USB_ProbeConnect());
-    link->USB_ProbeWriteClock(*encodeDateTime(2021, 3, 1, 9, 5, 0));
-    EXPECT_EQ(link->USB_ProbeReadNumMeas(), 300);
-    std::string version;
-    EXPECT_EQ(link->USB_ProbeReadVersion(version), "2.9");
+    ASSERT_TRUE(link->connect());
+    link->writeClock(*encodeDateTime(2021, 3, 1, 9, 5, 0));
+    EXPECT_EQ(link->readMeasurementCount(), 300);
+    EXPECT_EQ(link->readVersion(), "2.9");
     const auto requests = emulator->requests();
     ASSERT_EQ(requests.size(), 5u);
     EXPECT_EQ(requests[1].request, 0x11);
@@ -137,22 +136,22 @@ TEST_F(LibusbTest, ReadAllDataThroughLibusb) {
     const auto directDirectory = directory / "direct";
     std::filesystem::create_directories(directDirectory);
     ProbeLink directLink(direct, fakeClock, fakePump, ui, directDirectory);
-    ASSERT_TRUE(directLink.USB_ProbeConnect());
+    ASSERT_TRUE(directLink.connect());
     HeaderValues header;
-    ASSERT_TRUE(directLink.USB_ProbeReadHeader(header));
-    directLink.USB_ProbeReadMemory(header, 1500);
+    header = directLink.readHeader(header).value();
+    directLink.readMemory(header, 1500);
     EXPECT_EQ(fileBytes(link->memoryDump()), fileBytes(directLink.memoryDump()));
 }
 
 TEST_F(LibusbTest, UnpluggedMidTransferIsAClearErrorNotAHang) {
     start(stoppedWith(2000, 1));
-    ASSERT_TRUE(link->USB_ProbeConnect());
+    ASSERT_TRUE(link->connect());
     HeaderValues header;
-    ASSERT_TRUE(link->USB_ProbeReadHeader(header));
+    header = link->readHeader(header).value();
     emulator->unplugAfter(emulator->streamBytesSent() + 40 * 64);
     const auto before = std::chrono::steady_clock::now();
     try {
-        link->USB_ProbeReadMemory(header, 2000);
+        link->readMemory(header, 2000);
         ADD_FAILURE() << "the unplug went unnoticed";
     } catch (const LinkError& error) {
         EXPECT_NE(std::string(error.what()).find("disconnected"), std::string::npos) << error.what();
@@ -160,21 +159,21 @@ TEST_F(LibusbTest, UnpluggedMidTransferIsAClearErrorNotAHang) {
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
     EXPECT_FALSE(link->streaming());
     EXPECT_EQ(emulator->urbsInFlight(), 0);
-    EXPECT_FALSE(link->USB_ProbeConnect()); // the probe does not answer any more
+    EXPECT_FALSE(link->connect()); // the probe does not answer any more
 }
 
 TEST_F(LibusbTest, AStalledEndpointIsAClearErrorAndTheNextConnectClearsIt) {
     start(stoppedWith(2000, 1));
-    ASSERT_TRUE(link->USB_ProbeConnect());
+    ASSERT_TRUE(link->connect());
     HeaderValues header;
-    ASSERT_TRUE(link->USB_ProbeReadHeader(header));
+    header = link->readHeader(header).value();
     emulator->haltAfter(emulator->streamBytesSent() + 40 * 64);
-    EXPECT_THROW(link->USB_ProbeReadMemory(header, 2000), LinkError);
+    EXPECT_THROW(link->readMemory(header, 2000), LinkError);
     EXPECT_EQ(emulator->urbsInFlight(), 0);
-    link->USB_ProbeDisconnect();
+    link->disconnect();
 
     // Repeating the reading, as the message says, works without unplugging the probe.
-    ASSERT_TRUE(link->USB_ProbeConnect());
-    ASSERT_TRUE(link->USB_ProbeReadHeader(header));
-    EXPECT_EQ(link->USB_ProbeReadMemory(header, 2000).recordsStored, 2000);
+    ASSERT_TRUE(link->connect());
+    header = link->readHeader(header).value();
+    EXPECT_EQ(link->readMemory(header, 2000).recordsStored, 2000);
 }

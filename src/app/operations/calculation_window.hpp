@@ -2,7 +2,7 @@
 // The calculation window "Calculation...", shown while a measurement file is loaded.
 
 #include "app/operations/progress_dialog.hpp"
-#include "operations/user_interface.hpp"
+#include "interaction/progress_window.hpp"
 
 namespace velmor {
 

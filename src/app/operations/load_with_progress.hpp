@@ -3,7 +3,8 @@
 // through as it goes); the load's warnings become warning messages.
 
 #include "files/measurement_data.hpp"
-#include "operations/user_interface.hpp"
+#include "interaction/progress_window.hpp"
+#include "interaction/user_interface.hpp"
 
 #include <filesystem>
 

@@ -3,7 +3,7 @@
 // maintenance date, the records expected and received, and "Cancel".
 
 #include "app/operations/progress_dialog.hpp"
-#include "operations/user_interface.hpp"
+#include "operations/reading_progress.hpp"
 
 class QGroupBox;
 class QLineEdit;
@@ -43,7 +43,7 @@ private:
     bool abortRequested_ = false;
 };
 
-class ReadingWindow final : public ProgressWindow {
+class ReadingWindow final : public ReadingProgress {
 public:
     ReadingWindow(std::filesystem::path animation, QtEventPump& pump, QWidget* mainWindow)
         : dialog_(std::move(animation), pump, mainWindow) {}

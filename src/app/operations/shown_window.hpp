@@ -2,7 +2,7 @@
 // Shows a progress window for as long as a scope lasts, so that an error cannot leave it open (and the rest
 // of the program blocked behind it).
 
-#include "operations/user_interface.hpp"
+#include "interaction/progress_window.hpp"
 
 namespace velmor {
 

@@ -3,7 +3,7 @@
 // text that should be a number (the message names the file, the line and the text). The program stays usable;
 // each action leaves its windows as they were through its own guards.
 
-#include "operations/user_interface.hpp"
+#include "interaction/user_interface.hpp"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // Messages to the user as modal message boxes. Texts arrive in English and are shown in the user-interface
 // language.
 
-#include "operations/user_interface.hpp"
+#include "interaction/user_interface.hpp"
 
 #include <QPointer>
 #include <QWidget>

@@ -7,7 +7,7 @@
 #include "link/link_error.hpp"
 #include "link/probe_protocol.hpp"
 #include "link/probe_stream.hpp"
-#include "operations/user_interface.hpp"
+#include "interaction/user_interface.hpp"
 
 #include <algorithm>
 
@@ -45,14 +45,14 @@ ProbeLink::~ProbeLink() {
 
 // ---- Device access ----
 
-bool ProbeLink::USB_Enumerate() {
+bool ProbeLink::enumerate() {
     if (transport_.enumerateDevices() > 0)
         return true;
     ui_.warn(kPeripheralNotFoundText);
     return false;
 }
 
-bool ProbeLink::USB_Init() {
+bool ProbeLink::open() {
     status_ = transport_.openDevice(0);
     if (status_ != usb_status::kSuccess && status_ != usb_status::kAlreadyOpen) {
         ui_.warn(kCannotOpenDriverText);
@@ -60,7 +60,7 @@ bool ProbeLink::USB_Init() {
             ui_.inform(advice);
         return false;
     }
-    if (GetFriendlyName().find(probe::kMakerName) == std::string::npos)
+    if (friendlyName().find(probe::kMakerName) == std::string::npos)
         return false;
     // One handle carries both stream endpoints; their statuses tell nothing the streams will not.
     transport_.bindEndpoint(kHeaderEndpoint);
@@ -68,16 +68,16 @@ bool ProbeLink::USB_Init() {
     return true;
 }
 
-void ProbeLink::USB_Free() {
+void ProbeLink::release() {
     transport_.release();
 }
 
-bool ProbeLink::USB_ProbeConnect() {
-    USB_Free();
-    return USB_Enumerate() && USB_Init() && USB_ProbeRequestID();
+bool ProbeLink::connect() {
+    release();
+    return enumerate() && open() && requestId();
 }
 
-std::string ProbeLink::GetFriendlyName() {
+std::string ProbeLink::friendlyName() {
     std::vector<std::uint8_t> descriptor(probe::kNameDescriptorRoom);
     status_ = transport_.getStringDescriptor(descriptor, probe::kNameDescriptorIndex, 0);
     if (status_ != usb_status::kSuccess)
@@ -100,30 +100,30 @@ void ProbeLink::requestOut(std::uint8_t request, std::span<const std::uint8_t> p
     status_ = transport_.vendorOut(request, payload);
 }
 
-bool ProbeLink::USB_ProbeRequestID() {
+bool ProbeLink::requestId() {
     std::vector<std::uint8_t> answer(probe::kIdentity.size());
     return requestIn(probe::kRequestId, answer) &&
            std::string_view(reinterpret_cast<const char*>(answer.data()), answer.size()) == probe::kIdentity;
 }
 
-bool ProbeLink::USB_ProbeDisconnect() {
+bool ProbeLink::disconnect() {
     requestOut(probe::kDisconnect);
     const bool done = status_ == usb_status::kSuccess;
-    USB_Free();
+    release();
     return done;
 }
 
-void ProbeLink::USB_ProbeStart() {
+void ProbeLink::start() {
     requestOut(probe::kStart);
 }
-void ProbeLink::USB_ProbeStop() {
+void ProbeLink::stop() {
     requestOut(probe::kStop);
 }
 
-bool ProbeLink::USB_ProbeDeleteHeader() {
+bool ProbeLink::deleteHeader() {
     return deleteAndWait(probe::kDeleteHeader, kDeleteHeaderTimeOut);
 }
-bool ProbeLink::USB_ProbeDeleteMemory() {
+bool ProbeLink::deleteMemory() {
     return deleteAndWait(probe::kDeleteMemory, kDeleteMemoryTimeOut);
 }
 
@@ -131,10 +131,10 @@ bool ProbeLink::deleteAndWait(std::uint8_t request, Milliseconds timeOut) {
     requestOut(request);
     // The erase is over when the probe answers its identity again.
     const Milliseconds start = clock_.elapsed();
-    bool answered = USB_ProbeRequestID();
+    bool answered = requestId();
     while (!answered && clock_.elapsed() - start < timeOut) {
         waitPumping(kErasePollInterval);
-        answered = USB_ProbeRequestID();
+        answered = requestId();
     }
     return answered;
 }
@@ -150,34 +150,33 @@ void ProbeLink::waitPumping(Milliseconds duration) {
     }
 }
 
-std::string ProbeLink::USB_ProbeReadVersion(std::string& picVersion) {
+std::optional<std::string> ProbeLink::readVersion() {
     std::vector<std::uint8_t> answer(2);
     if (!requestIn(probe::kReadVersion, answer))
-        return "unknown";
+        return std::nullopt;
     std::string text(answer.begin(), answer.end());
     text.insert(std::min<std::size_t>(1, text.size()), ".");
-    picVersion = cp1252ToUtf8(text);
-    return picVersion;
+    return cp1252ToUtf8(text);
 }
 
-void ProbeLink::USB_ProbeReadCounterCond(const std::string& picVersion, int& operatingHours) {
+int ProbeLink::readCounterIfSupported(const std::string& picVersion) {
     std::string digits = picVersion;
     std::erase(digits, '.');
     const auto version = picVersion.empty() ? std::nullopt : tryParseInt(digits);
-    operatingHours = version && *version > 28 ? USB_ProbeReadCounter() : 0;
+    return version && *version > 28 ? readCounter() : 0;
 }
 
-int ProbeLink::USB_ProbeReadCounter() {
+int ProbeLink::readCounter() {
     std::vector<std::uint8_t> answer(4);
     return requestIn(probe::kReadCounter, answer) ? static_cast<int>(bigEndian(answer) / 60) : 0;
 }
 
-int ProbeLink::USB_ProbeReadNumMeas() {
+int ProbeLink::readMeasurementCount() {
     std::vector<std::uint8_t> answer(2);
     return requestIn(probe::kReadNumMeas, answer) ? static_cast<int>(bigEndian(answer)) : 0;
 }
 
-DateTime ProbeLink::USB_ProbeReadClock() {
+DateTime ProbeLink::readClock() {
     auto bytesText = [](const std::vector<std::uint8_t>& b) {
         return std::to_string(b[0]) + ", " + std::to_string(b[1]) + ", " + std::to_string(b[2]);
     };
@@ -202,7 +201,7 @@ DateTime ProbeLink::USB_ProbeReadClock() {
     return date + time;
 }
 
-void ProbeLink::USB_ProbeWriteClock(DateTime time) {
+void ProbeLink::writeClock(DateTime time) {
     const CivilDateTime civil = decodeDateTime(time);
     const std::array<std::uint8_t, 3> clock{byteOf(civil.hour), byteOf(civil.minute), byteOf(civil.second)};
     requestOut(probe::kWriteTime, clock);
@@ -212,7 +211,7 @@ void ProbeLink::USB_ProbeWriteClock(DateTime time) {
     requestOut(probe::kWriteDate, date);
 }
 
-void ProbeLink::USB_ProbeWriteHeader(const HeaderValues& header, const Labels& labels,
+void ProbeLink::writeHeader(const HeaderValues& header, const Labels& labels,
                                      const std::function<void(int)>& progress) {
     const int sensors = header.SensorCount();
     if (sensors < 0 || sensors > kMaxHeaderSensors)
@@ -243,7 +242,7 @@ void ProbeLink::USB_ProbeWriteHeader(const HeaderValues& header, const Labels& l
         }
 }
 
-std::optional<std::array<std::uint8_t, 64>> ProbeLink::USB_ProbeReadSensors() {
+std::optional<std::array<std::uint8_t, 64>> ProbeLink::readSensors() {
     std::vector<std::uint8_t> answer(64);
     if (!requestIn(probe::kReadSensors, answer))
         return std::nullopt;

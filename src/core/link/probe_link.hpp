@@ -24,10 +24,10 @@
 namespace velmor {
 
 class UserInterface;
-class ProgressWindow;
 
 inline constexpr const char* kPeripheralNotFoundText = "USB Peripheral Not Found.";
 inline constexpr const char* kCannotOpenDriverText = "Cannot Open USB Driver.";
+inline constexpr const char* kUnknownVersionText = "unknown";
 inline constexpr const char* kTransferFileName = "read.tmp";
 inline constexpr const char* kMemoryDumpName = "meas.tmp";
 
@@ -36,6 +36,14 @@ inline constexpr Milliseconds kMemoryQuietInterval{100};
 inline constexpr Milliseconds kDeleteHeaderTimeOut{12000};
 inline constexpr Milliseconds kDeleteMemoryTimeOut{180000};
 inline constexpr Milliseconds kErasePollInterval{1000};
+
+// What a memory transfer tells its caller while it runs, and how the caller stops it.
+struct MemoryStreamObserver {
+    // Complete records received so far (once the preamble is in); may exceed the records expected.
+    std::function<void(long records)> recordsReceived;
+    // True stops the stream at the next buffer.
+    std::function<bool()> abortRequested;
+};
 
 struct MemoryTransfer {
     int recordsExpected = 0;
@@ -52,46 +60,47 @@ public:
     ProbeLink& operator=(const ProbeLink&) = delete;
 
     // Device access.
-    bool USB_Enumerate();
-    bool USB_Init();
-    void USB_Free();
+    bool enumerate();
+    bool open();
+    void release();
     // Frees, finds, opens, checks the maker's name and the identity; the only way the workflows open the
     // probe.
-    bool USB_ProbeConnect();
-    std::string GetFriendlyName();
+    bool connect();
+    std::string friendlyName();
 
     // Commands.
-    bool USB_ProbeRequestID();
-    bool USB_ProbeDisconnect(); // always releases the link afterwards
-    void USB_ProbeStart();
-    void USB_ProbeStop();
+    bool requestId();
+    bool disconnect(); // always releases the link afterwards
+    void start();
+    void stop();
     // Erase, then wait (polling the identity every second) until the probe answers again or time runs out.
-    bool USB_ProbeDeleteHeader();
-    bool USB_ProbeDeleteMemory();
-    // "unknown" on failure, leaving picVersion as it was; otherwise also the new picVersion.
-    std::string USB_ProbeReadVersion(std::string& picVersion);
-    // The counter is only asked of firmware 2.9 and later; operatingHours is 0 otherwise.
-    void USB_ProbeReadCounterCond(const std::string& picVersion, int& operatingHours);
-    int USB_ProbeReadCounter(); // whole hours
-    int USB_ProbeReadNumMeas();
+    bool deleteHeader();
+    bool deleteMemory();
+    // The firmware version ("2.9"); nothing when the request failed (shown as "unknown", and the version
+    // held so far stays).
+    std::optional<std::string> readVersion();
+    // The operating hours, only asked of firmware 2.9 and later; 0 for older firmware or no version.
+    int readCounterIfSupported(const std::string& picVersion);
+    int readCounter(); // whole hours
+    int readMeasurementCount();
     // Throws ConversionError when the bytes are not a valid date and time.
-    DateTime USB_ProbeReadClock();
-    void USB_ProbeWriteClock(DateTime time);
+    DateTime readClock();
+    void writeClock(DateTime time);
     // Sends the master block and sensor blocks 1 to SensorCount as parameter packets; `progress` gets the
     // percentage after each field. Throws ConversionError (sensor count not a number) or LinkError (more
     // sensors than the header holds) before any packet is sent.
-    void USB_ProbeWriteHeader(const HeaderValues& header, const Labels& labels,
+    void writeHeader(const HeaderValues& header, const Labels& labels,
                               const std::function<void(int percent)>& progress = {});
-    std::optional<std::array<std::uint8_t, 64>> USB_ProbeReadSensors();
+    std::optional<std::array<std::uint8_t, 64>> readSensors();
 
-    // Streams. False when another stream is running. Replaces blocks 0 to the SensorCount received, only
-    // once the whole header was read.
-    bool USB_ProbeReadHeader(HeaderValues& header);
-    // Writes `measurementCount` records to the memory dump. The reading window, when given, shows the
-    // counters, and its Cancel stops the stream at the next buffer: the complete records received so far
-    // are then written to the dump. Throws LinkError for a stream that ended early or lost buffers.
-    MemoryTransfer USB_ProbeReadMemory(const HeaderValues& header, int measurementCount,
-                                       ProgressWindow* readingWindow = nullptr);
+    // Streams. Nothing when another stream is running. The header read is `previous` with blocks 0 to the
+    // SensorCount received replaced, once the whole header was read.
+    std::optional<HeaderValues> readHeader(const HeaderValues& previous);
+    // Writes `measurementCount` records to the memory dump. The observer hears of the records as they
+    // arrive, and its abort request stops the stream at the next buffer: the complete records received so
+    // far are then written to the dump. Throws LinkError for a stream that ended early or lost buffers.
+    MemoryTransfer readMemory(const HeaderValues& header, int measurementCount,
+                                       const MemoryStreamObserver& observer = {});
 
     UsbStatus lastStatus() const noexcept { return status_; }
     bool streaming() const noexcept { return reading_; }

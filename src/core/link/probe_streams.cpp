@@ -8,7 +8,6 @@
 #include "link/probe_link.hpp"
 #include "link/probe_protocol.hpp"
 #include "link/probe_stream.hpp"
-#include "operations/user_interface.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -133,10 +132,10 @@ std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(std::uint8_t sta
     return result;
 }
 
-bool ProbeLink::USB_ProbeReadHeader(HeaderValues& header) {
+std::optional<HeaderValues> ProbeLink::readHeader(const HeaderValues& previous) {
     const auto result = collectStream(probe::kReadHeader, kHeaderEndpoint, kHeaderQuietInterval, {}, {});
     if (!result)
-        return false;
+        return std::nullopt;
 
     auto shortStream = [&](std::size_t needed) {
         return LinkError("The probe's header transfer ended early: " + std::to_string(result->bytes) +
@@ -144,7 +143,7 @@ bool ProbeLink::USB_ProbeReadHeader(HeaderValues& header) {
     };
     FilePointer in = openFile(transferFile(), "rb", "open");
     std::vector<unsigned char> slot(probe::kSlotSize);
-    HeaderValues received = header;
+    HeaderValues received = previous;
     auto readBlock = [&](int block, std::size_t needed) {
         for (int field = 0; field < kFieldsPerBlock; ++field) {
             if (std::fread(slot.data(), 1, slot.size(), in.get()) != slot.size())
@@ -161,12 +160,11 @@ bool ProbeLink::USB_ProbeReadHeader(HeaderValues& header) {
                         " sensors; a probe header holds 0 to 15.");
     for (int block = 1; block <= sensors; ++block)
         readBlock(block, probe::headerStreamSize(sensors));
-    header = received;
-    return true;
+    return received;
 }
 
-MemoryTransfer ProbeLink::USB_ProbeReadMemory(const HeaderValues& header, int measurementCount,
-                                              ProgressWindow* readingWindow) {
+MemoryTransfer ProbeLink::readMemory(const HeaderValues& header, int measurementCount,
+                                              const MemoryStreamObserver& observer) {
     const int sensors = header.SensorCount();
     if (sensors < 0 || sensors > kMaxHeaderSensors)
         throw LinkError("The header announces " + std::to_string(sensors) +
@@ -175,24 +173,18 @@ MemoryTransfer ProbeLink::USB_ProbeReadMemory(const HeaderValues& header, int me
     const std::size_t paddedSize = probe::paddedRecordSize(sensors);
     MemoryTransfer transfer;
     transfer.recordsExpected = std::max(0, measurementCount);
-    if (readingWindow) {
-        readingWindow->setRecordsToRead(measurementCount);
-        readingWindow->setRecordsRead(0);
-    }
 
     long shown = 0;
     std::function<void(std::uint64_t)> onData;
-    if (readingWindow)
+    if (observer.recordsReceived)
         onData = [&](std::uint64_t received) {
             const long records = static_cast<long>((received - 1) / paddedSize);
             if (records != shown) {
                 shown = records;
-                readingWindow->setRecordsRead(records);
+                observer.recordsReceived(records);
             }
         };
-    std::function<bool()> abortRequested;
-    if (readingWindow)
-        abortRequested = [readingWindow] { return readingWindow->abortRequested(); };
+    const std::function<bool()>& abortRequested = observer.abortRequested;
     const auto result = collectStream(probe::kReadMemory, kMemoryEndpoint, kMemoryQuietInterval,
                                       std::move(onData), abortRequested);
     if (!result)

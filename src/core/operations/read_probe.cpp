@@ -4,7 +4,7 @@
 #include "files/dump_conversion.hpp"
 #include "files/measurement_loader.hpp"
 #include "link/probe_link.hpp"
-#include "operations/user_interface.hpp"
+#include "interaction/user_interface.hpp"
 
 #include <array>
 #include <utility>
@@ -20,7 +20,7 @@ constexpr const char* kCalculatingText = "Calculating Data. Please Wait...";
 // Closes what the workflow opened, whichever way it ends.
 struct OpenThings {
     ProbeLink& link;
-    ProgressWindow& readingWindow;
+    ReadingProgress& readingWindow;
     ProgressWindow* calculationWindow;
     bool connected = false;
     bool readingShown = false;
@@ -28,7 +28,7 @@ struct OpenThings {
 
     void disconnect() {
         if (std::exchange(connected, false))
-            link.USB_ProbeDisconnect();
+            link.disconnect();
     }
     void closeReading() {
         if (std::exchange(readingShown, false))
@@ -64,7 +64,7 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
     ReadProbeResult result;
     ProbeLink& link = context.link;
     OpenThings open{link, context.readingWindow, context.calculationWindow};
-    if (!link.USB_ProbeConnect()) {
+    if (!link.connect()) {
         context.ui.warn(kConnectionFailedText);
         return result;
     }
@@ -74,10 +74,12 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
     MeasurementData probe;
     probe.header = context.data.header;
     probe.picVersion = context.data.picVersion;
-    link.USB_ProbeReadVersion(probe.picVersion);
-    link.USB_ProbeReadCounterCond(probe.picVersion, probe.operatingHours);
-    result.recordsExpected = link.USB_ProbeReadNumMeas();
-    link.USB_ProbeReadHeader(probe.header);
+    if (auto version = link.readVersion())
+        probe.picVersion = std::move(*version);
+    probe.operatingHours = link.readCounterIfSupported(probe.picVersion);
+    result.recordsExpected = link.readMeasurementCount();
+    if (auto header = link.readHeader(probe.header))
+        probe.header = std::move(*header);
 
     MemoryTransfer transfer;
     if (result.recordsExpected > 0) {
@@ -85,7 +87,12 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
             nextMaintenanceText(probe.header.masterField(master::kNextMaintenance)));
         context.readingWindow.show();
         open.readingShown = true;
-        transfer = link.USB_ProbeReadMemory(probe.header, result.recordsExpected, &context.readingWindow);
+        ReadingProgress& window = context.readingWindow;
+        window.setRecordsToRead(result.recordsExpected);
+        window.setRecordsRead(0);
+        transfer = link.readMemory(probe.header, result.recordsExpected,
+                                            {[&window](long records) { window.setRecordsRead(records); },
+                                             [&window] { return window.abortRequested(); }});
     }
     open.disconnect();
     result.cancelled = transfer.cancelled;

@@ -18,6 +18,8 @@
 
 #include "data/labels.hpp"
 #include "files/measurement_data.hpp"
+#include "interaction/progress_window.hpp"
+#include "operations/reading_progress.hpp"
 
 #include <filesystem>
 #include <string>
@@ -25,7 +27,6 @@
 namespace velmor {
 
 class ProbeLink;
-class ProgressWindow;
 class UserInterface;
 
 inline constexpr const char* kConnectionFailedText = "Connexion Failed !";
@@ -45,7 +46,7 @@ struct ReadProbeContext {
     const Labels& labels;
     UserInterface& ui;
     // Shown only when there is memory to read: counters, next maintenance, the conversion's progress, Cancel.
-    ProgressWindow& readingWindow;
+    ReadingProgress& readingWindow;
     // The loader's progress; none for no window.
     ProgressWindow* calculationWindow = nullptr;
 };

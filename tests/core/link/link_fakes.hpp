@@ -3,7 +3,8 @@
 // interface that records its messages, and a reading window that records what it was told.
 
 #include "link/clock.hpp"
-#include "operations/user_interface.hpp"
+#include "interaction/user_interface.hpp"
+#include "operations/reading_progress.hpp"
 
 #include <functional>
 #include <string>
@@ -55,7 +56,7 @@ public:
     std::vector<Message> messages;
 };
 
-class RecordingWindow final : public ProgressWindow {
+class RecordingWindow final : public ReadingProgress {
 public:
     void show() override {
         ++shown;

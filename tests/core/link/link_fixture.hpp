@@ -48,7 +48,7 @@ protected:
 
     // Connects and forgets the connection's own requests.
     void connect() {
-        ASSERT_TRUE(link->USB_ProbeConnect());
+        ASSERT_TRUE(link->connect());
         probe->clearRequests();
     }
 

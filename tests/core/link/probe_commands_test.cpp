@@ -16,13 +16,13 @@ Bytes bytes(std::string_view text) {
 
 TEST_F(LinkTest, ConnectAsksOnlyTheIdentity) {
     make();
-    ASSERT_TRUE(link->USB_ProbeConnect());
+    ASSERT_TRUE(link->connect());
     ASSERT_EQ(probe->requests().size(), 1u);
     EXPECT_TRUE(probe->requests()[0].in);
     EXPECT_EQ(probe->requests()[0].request, 0x1E);
     EXPECT_EQ(probe->requests()[0].data, bytes("IDTREVON"));
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_TRUE(link->USB_Init()); // a device already open counts as opened
+    EXPECT_TRUE(link->open()); // a device already open counts as opened
     EXPECT_EQ(link->lastStatus(), usb_status::kSuccess);
 }
 
@@ -44,27 +44,27 @@ TEST_F(LinkTest, ConnectionRefusals) {
     for (const Case& c : cases) {
         ui.messages.clear();
         make(unsigned(c.fault));
-        EXPECT_FALSE(link->USB_ProbeConnect()) << unsigned(c.fault);
+        EXPECT_FALSE(link->connect()) << unsigned(c.fault);
         EXPECT_EQ(ui.texts(), c.messages) << unsigned(c.fault);
     }
 }
 
 TEST_F(LinkTest, NameCheckRefusesBeforeAnyRequest) {
     make(unsigned(ProbeFault::WrongMaker));
-    EXPECT_FALSE(link->USB_ProbeConnect());
+    EXPECT_FALSE(link->connect());
     EXPECT_TRUE(probe->requests().empty());
-    EXPECT_EQ(link->GetFriendlyName(), "Generic USB Serial Device");
+    EXPECT_EQ(link->friendlyName(), "Generic USB Serial Device");
 }
 
 TEST_F(LinkTest, DisconnectSendsItsRequestAndReleases) {
     make();
     connect();
-    EXPECT_TRUE(link->USB_ProbeDisconnect());
+    EXPECT_TRUE(link->disconnect());
     ASSERT_EQ(probe->requests().size(), 1u);
     EXPECT_EQ(probe->requests()[0].request, 0x1F);
     EXPECT_TRUE(probe->requests()[0].data.empty());
     EXPECT_FALSE(probe->isOpen());
-    EXPECT_FALSE(link->USB_ProbeDisconnect()); // nothing open: the request fails, the release is harmless
+    EXPECT_FALSE(link->disconnect()); // nothing open: the request fails, the release is harmless
 }
 
 TEST_F(LinkTest, VersionDecidesWhetherTheCounterIsAsked) {
@@ -77,12 +77,8 @@ TEST_F(LinkTest, VersionDecidesWhetherTheCounterIsAsked) {
         state.counterEpoch = clock.localNow();
         make(state);
         connect();
-        std::string picVersion = "old";
-        EXPECT_EQ(link->USB_ProbeReadVersion(picVersion), text);
-        EXPECT_EQ(picVersion, text);
-        int operatingHours = -1;
-        link->USB_ProbeReadCounterCond(picVersion, operatingHours);
-        EXPECT_EQ(operatingHours, hours) << version;
+        EXPECT_EQ(link->readVersion(), text);
+        EXPECT_EQ(link->readCounterIfSupported(text), hours) << version;
         EXPECT_EQ(probe->requests().back().request == 0x31, asked) << version;
     }
 }
@@ -92,16 +88,12 @@ TEST_F(LinkTest, FailedRequestsGiveNeutralResults) {
     connect();
     probe->options().faults = unsigned(ProbeFault::EraseNeverEnds);
     ASSERT_TRUE(probe->vendorOut(0x1C, {}) == 0); // the probe is now busy for ever
-    std::string picVersion = "2.7";
-    EXPECT_EQ(link->USB_ProbeReadVersion(picVersion), "unknown");
-    EXPECT_EQ(picVersion, "2.7");
-    EXPECT_EQ(link->USB_ProbeReadCounter(), 0);
-    EXPECT_EQ(link->USB_ProbeReadNumMeas(), 0);
-    EXPECT_EQ(link->USB_ProbeReadClock(), 0.0);
-    EXPECT_FALSE(link->USB_ProbeReadSensors());
-    int hours = -1;
-    link->USB_ProbeReadCounterCond("", hours);
-    EXPECT_EQ(hours, 0);
+    EXPECT_EQ(link->readVersion(), std::nullopt);
+    EXPECT_EQ(link->readCounter(), 0);
+    EXPECT_EQ(link->readMeasurementCount(), 0);
+    EXPECT_EQ(link->readClock(), 0.0);
+    EXPECT_FALSE(link->readSensors());
+    EXPECT_EQ(link->readCounterIfSupported(""), 0);
 }
 
 TEST_F(LinkTest, ClockBytes) {
@@ -109,7 +101,7 @@ TEST_F(LinkTest, ClockBytes) {
     state.clockOffsetDays = *encodeDateTime(2014, 6, 15, 10, 30, 0) - clock.localNow();
     make(state);
     connect();
-    EXPECT_EQ(link->USB_ProbeReadClock(), *encodeDateTime(2014, 6, 15, 10, 30, 0));
+    EXPECT_EQ(link->readClock(), *encodeDateTime(2014, 6, 15, 10, 30, 0));
     ASSERT_EQ(probe->requests().size(), 2u);
     EXPECT_EQ(probe->requests()[0].request, 0x13);
     EXPECT_EQ(probe->requests()[0].data, (Bytes{10, 30, 0}));
@@ -117,8 +109,8 @@ TEST_F(LinkTest, ClockBytes) {
     EXPECT_EQ(probe->requests()[1].data, (Bytes{15, 6, 14}));
 
     probe->clearRequests();
-    link->USB_ProbeWriteClock(*encodeDateTime(2021, 3, 1, 9, 5, 0));
-    link->USB_ProbeWriteClock(*encodeDateTime(2000, 12, 31, 23, 59, 58));
+    link->writeClock(*encodeDateTime(2021, 3, 1, 9, 5, 0));
+    link->writeClock(*encodeDateTime(2000, 12, 31, 23, 59, 58));
     const auto& sent = probe->requests();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0].request, 0x11);
@@ -132,10 +124,10 @@ TEST_F(LinkTest, ClockBytes) {
 TEST_F(LinkTest, StartStopAndCountsAreEmptyOrBigEndianRequests) {
     make(stoppedWith(300));
     connect();
-    EXPECT_EQ(link->USB_ProbeReadNumMeas(), 300);
+    EXPECT_EQ(link->readMeasurementCount(), 300);
     EXPECT_EQ(probe->requests()[0].data, (Bytes{0x01, 0x2C}));
-    link->USB_ProbeStart();
-    link->USB_ProbeStop();
+    link->start();
+    link->stop();
     EXPECT_EQ(probe->requests()[1].request, 0x15);
     EXPECT_EQ(probe->requests()[2].request, 0x16);
     EXPECT_TRUE(probe->requests()[1].data.empty());
@@ -152,7 +144,7 @@ TEST_F(LinkTest, ParameterPackets) {
     header.field(1, 0) = std::string(60, 'c');    // "#Sensor1;" + 60 + ";" = 70 characters
     header.masterField(31) = "Cave \u00E0 vin";   // a character above ASCII goes as its code page byte
     std::vector<int> progress;
-    link->USB_ProbeWriteHeader(header, Labels::english(), [&](int p) { progress.push_back(p); });
+    link->writeHeader(header, Labels::english(), [&](int p) { progress.push_back(p); });
 
     std::vector<ControlRequest> packets;
     for (const auto& r : probe->requests())
@@ -196,16 +188,16 @@ TEST_F(LinkTest, HeaderWithoutSensorCountSendsNothing) {
     connect();
     HeaderValues header;
     header[master::kSensorNumber] = "two";
-    EXPECT_THROW(link->USB_ProbeWriteHeader(header, Labels::english()), ConversionError);
+    EXPECT_THROW(link->writeHeader(header, Labels::english()), ConversionError);
     header[master::kSensorNumber] = "16";
-    EXPECT_THROW(link->USB_ProbeWriteHeader(header, Labels::english()), LinkError);
+    EXPECT_THROW(link->writeHeader(header, Labels::english()), LinkError);
     EXPECT_TRUE(probe->requests().empty());
 }
 
 TEST_F(LinkTest, SensorCheck) {
     make();
     connect();
-    const auto answer = link->USB_ProbeReadSensors();
+    const auto answer = link->readSensors();
     ASSERT_TRUE(answer);
     const SensorCheckText text = formatSensorCheck(*answer);
     EXPECT_EQ(text.logLine, "Sensor #1 : OK");

@@ -34,7 +34,7 @@ TEST_F(LinkTest, HeaderStreamOfOneSensor) {
     connect();
     HeaderValues header;
     header.field(2, 0) = "kept";
-    ASSERT_TRUE(link->USB_ProbeReadHeader(header));
+    header = link->readHeader(header).value();
     EXPECT_EQ(fileBytes(link->transferFile()).size(), 16448u);
     EXPECT_EQ(header.masterField(master::kSensorNumber), "1");
     EXPECT_EQ(header.masterField(master::kProbeNumber), "R1042");
@@ -54,8 +54,8 @@ TEST_F(LinkTest, MemoryStreamDropsThePadding) {
         make(state);
         connect();
         HeaderValues header;
-        ASSERT_TRUE(link->USB_ProbeReadHeader(header));
-        const MemoryTransfer transfer = link->USB_ProbeReadMemory(header, 700);
+        header = link->readHeader(header).value();
+        const MemoryTransfer transfer = link->readMemory(header, 700);
         EXPECT_EQ(transfer.recordsStored, 700);
         EXPECT_FALSE(transfer.cancelled);
         EXPECT_EQ(fileBytes(link->transferFile()).size(), 64 + 700 * probe::paddedRecordSize(sensors))
@@ -69,13 +69,13 @@ TEST_F(LinkTest, MemoryStreamWithMoreRecordsThanAnnounced) {
     make(state);
     connect();
     HeaderValues header;
-    ASSERT_TRUE(link->USB_ProbeReadHeader(header));
-    RecordingWindow window;
-    const MemoryTransfer transfer = link->USB_ProbeReadMemory(header, 40, &window);
+    header = link->readHeader(header).value();
+    long received = -1;
+    const MemoryTransfer transfer =
+        link->readMemory(header, 40, {[&](long records) { received = records; }, {}});
     EXPECT_EQ(transfer.recordsStored, 40);
     EXPECT_EQ(fileBytes(link->memoryDump()), expectedDump(state, 2, 15, 40));
-    EXPECT_EQ(window.toRead, 40);
-    EXPECT_EQ(window.read, 50);
+    EXPECT_EQ(received, 50);
 }
 
 TEST_F(LinkTest, AProbeThatSendsNothingEndsAfterOneQuietInterval) {
@@ -83,7 +83,7 @@ TEST_F(LinkTest, AProbeThatSendsNothingEndsAfterOneQuietInterval) {
     connect();
     HeaderValues header = simulatedHeader({});
     const Milliseconds before = clock.elapsed();
-    const MemoryTransfer transfer = link->USB_ProbeReadMemory(header, 0);
+    const MemoryTransfer transfer = link->readMemory(header, 0);
     EXPECT_EQ(transfer.recordsStored, 0);
     EXPECT_EQ(clock.elapsed() - before, kMemoryQuietInterval);
     EXPECT_TRUE(fileBytes(link->memoryDump()).empty());
@@ -97,7 +97,7 @@ TEST_F(LinkTest, APacedProbeTakesItsTimeAndTheStreamWaitsForIt) {
     connect();
     HeaderValues header = simulatedHeader({});
     const Milliseconds before = clock.elapsed();
-    EXPECT_EQ(link->USB_ProbeReadMemory(header, 1000).recordsStored, 1000);
+    EXPECT_EQ(link->readMemory(header, 1000).recordsStored, 1000);
     const Milliseconds took = clock.elapsed() - before;
     EXPECT_GE(took, Milliseconds{1000});
     EXPECT_LE(took, Milliseconds{1000} + kMemoryQuietInterval + Milliseconds{5});
@@ -113,15 +113,15 @@ TEST_F(LinkTest, ABusyMomentOfTheProgramDoesNotEndAStreamWhoseBuffersAreWaiting)
         if (pump.pumps == 1)
             clock.advance(kMemoryQuietInterval + Milliseconds{50});
     };
-    EXPECT_EQ(link->USB_ProbeReadMemory(header, 2000).recordsStored, 2000);
+    EXPECT_EQ(link->readMemory(header, 2000).recordsStored, 2000);
 }
 
 TEST_F(LinkTest, LateEventsChangeNothing) {
     make(stoppedWith(20), unsigned(ProbeFault::EventsAfterEnd));
     connect();
     HeaderValues header;
-    ASSERT_TRUE(link->USB_ProbeReadHeader(header));
-    link->USB_ProbeReadMemory(header, 20);
+    header = link->readHeader(header).value();
+    link->readMemory(header, 20);
     const std::string transfer = fileBytes(link->transferFile());
     const std::string dump = fileBytes(link->memoryDump());
     EXPECT_EQ(probe->deliverCompletions(), 3u);
@@ -130,8 +130,8 @@ TEST_F(LinkTest, LateEventsChangeNothing) {
     EXPECT_FALSE(link->streaming());
 
     // Late completions that reach the next stream of the same endpoint are not taken for lost buffers.
-    link->USB_ProbeReadMemory(header, 20);
-    EXPECT_EQ(link->USB_ProbeReadMemory(header, 20).recordsStored, 20);
+    link->readMemory(header, 20);
+    EXPECT_EQ(link->readMemory(header, 20).recordsStored, 20);
     EXPECT_EQ(fileBytes(link->memoryDump()), dump);
 }
 
@@ -154,9 +154,9 @@ TEST_F(LinkTest, UntrustworthyStreamsAreClearErrorsAndTheNextConnectRecovers) {
         const HeaderValues before = header;
         try {
             if (c.header)
-                link->USB_ProbeReadHeader(header);
+                header = link->readHeader(header).value();
             else
-                link->USB_ProbeReadMemory(header, 200);
+                link->readMemory(header, 200);
             ADD_FAILURE() << "no error for fault " << unsigned(c.fault);
         } catch (const LinkError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
@@ -166,13 +166,13 @@ TEST_F(LinkTest, UntrustworthyStreamsAreClearErrorsAndTheNextConnectRecovers) {
 
         probe->options().faults = 0;
         if (c.fault == ProbeFault::UnpluggedMidStream) {
-            EXPECT_FALSE(link->USB_ProbeConnect()); // gone until plugged in again
+            EXPECT_FALSE(link->connect()); // gone until plugged in again
             EXPECT_EQ(ui.texts().back(), "USB Peripheral Not Found.");
             continue;
         }
-        ASSERT_TRUE(link->USB_ProbeConnect());
-        ASSERT_TRUE(link->USB_ProbeReadHeader(header));
-        EXPECT_EQ(link->USB_ProbeReadMemory(header, 200).recordsStored, 200);
+        ASSERT_TRUE(link->connect());
+        header = link->readHeader(header).value();
+        EXPECT_EQ(link->readMemory(header, 200).recordsStored, 200);
     }
 }
 
@@ -200,7 +200,7 @@ TEST_F(LinkTest, EraseWaitsForTheIdentity) {
         connect();
         const Milliseconds before = clock.elapsed();
         const long pumpsBefore = pump.pumps;
-        const bool done = c.request == 0x1D ? link->USB_ProbeDeleteHeader() : link->USB_ProbeDeleteMemory();
+        const bool done = c.request == 0x1D ? link->deleteHeader() : link->deleteMemory();
         EXPECT_EQ(done, c.result);
         EXPECT_EQ(clock.elapsed() - before, c.waited);
         EXPECT_EQ(pump.pumps > pumpsBefore, c.waited.count() > 0); // the program stays responsive meanwhile
@@ -212,17 +212,17 @@ TEST_F(LinkTest, EraseWaitsForTheIdentity) {
 TEST_F(LinkTest, ErasedHeaderIsReadBackEmptyAndAWrittenOneWhole) {
     make();
     connect();
-    ASSERT_TRUE(link->USB_ProbeDeleteHeader());
+    ASSERT_TRUE(link->deleteHeader());
     HeaderValues header;
-    ASSERT_THROW(link->USB_ProbeReadHeader(header), ConversionError); // no sensor count any more
+    ASSERT_THROW(link->readHeader(header), ConversionError); // no sensor count any more
 
     SimulationProfile twoSensors;
     twoSensors.sensorCount = 2;
     HeaderValues written = simulatedHeader(twoSensors);
     written.masterField(master::kComment) = std::string(150, 'x') + "\u00E9t\u00E9";
-    link->USB_ProbeWriteHeader(written, Labels::english());
+    link->writeHeader(written, Labels::english());
     written.CopyHeaderReference();
     HeaderValues read = written;
-    ASSERT_TRUE(link->USB_ProbeReadHeader(read));
+    read = link->readHeader(read).value();
     EXPECT_TRUE(read.HeaderMatchesReference());
 }

@@ -14,26 +14,26 @@ TEST_F(LinkTest, AProbeInitialisedInOneRunIsReadInTheNext) {
     {
         auto first = SimulatedProbe::fromFile(clock, stateFile, {});
         ProbeLink firstLink(*first, clock, pump, ui, directory);
-        ASSERT_TRUE(firstLink.USB_ProbeConnect());
-        ASSERT_TRUE(firstLink.USB_ProbeDeleteHeader());
-        firstLink.USB_ProbeWriteHeader(written, Labels::english());
-        firstLink.USB_ProbeStop();
-        firstLink.USB_ProbeDisconnect();
+        ASSERT_TRUE(firstLink.connect());
+        ASSERT_TRUE(firstLink.deleteHeader());
+        firstLink.writeHeader(written, Labels::english());
+        firstLink.stop();
+        firstLink.disconnect();
     }
     ASSERT_TRUE(std::filesystem::exists(stateFile));
     clock.advance(std::chrono::hours(2));
 
     auto second = SimulatedProbe::fromFile(clock, stateFile, {});
     ProbeLink secondLink(*second, clock, pump, ui, directory);
-    ASSERT_TRUE(secondLink.USB_ProbeConnect());
+    ASSERT_TRUE(secondLink.connect());
     HeaderValues read;
-    ASSERT_TRUE(secondLink.USB_ProbeReadHeader(read));
+    read = secondLink.readHeader(read).value();
     EXPECT_EQ(read.masterField(master::kProbeNumber), "100%\x01");
     EXPECT_EQ(read.masterField(master::kComment), "Line one\tsemi-colon free"); // cut at the ";"
-    const int stored = secondLink.USB_ProbeReadNumMeas();
+    const int stored = secondLink.readMeasurementCount();
     EXPECT_GT(stored, 0);
     clock.advance(std::chrono::hours(2));
-    EXPECT_EQ(secondLink.USB_ProbeReadNumMeas(), stored); // stopped: no new records
+    EXPECT_EQ(secondLink.readMeasurementCount(), stored); // stopped: no new records
 }
 
 TEST_F(LinkTest, AFileThatIsNotAProbeStateIsRefused) {
@@ -47,6 +47,6 @@ TEST_F(LinkTest, AStateFileThatCannotBeWrittenIsAnErrorNotACrash) {
     auto probe = SimulatedProbe::fromFile(clock, directory / "plain-file" / "probe.state", {});
     {
         ProbeLink link(*probe, clock, pump, ui, directory);
-        EXPECT_THROW(link.USB_ProbeConnect(), FileError); // told once, where it can be shown
+        EXPECT_THROW(link.connect(), FileError); // told once, where it can be shown
     } // the link's last release has nobody to tell: it must not end the program
 }

@@ -1,6 +1,7 @@
 #pragma once
-// How workflows talk to the user, the same in the desktop program, the command-line tool and the tests
+// How the core talks to the user, the same in the desktop program, the command-line tool and the tests
 // (which record what was shown). Texts are the English source texts; the desktop program translates them.
+// It sits below the link and the workflows, which both speak through it.
 
 #include <string>
 
@@ -31,24 +32,6 @@ public:
     }
     void warn(const std::string& text) { showMessage({MessageKind::Warning, text, unsigned(Button::Ok)}); }
     void error(const std::string& text) { showMessage({MessageKind::Error, text, unsigned(Button::Ok)}); }
-};
-
-// A progress window of a long operation: a bar 0 to 100, an operation text, and (for a probe reading) the
-// records expected and received, the next maintenance text and a Cancel button.
-class ProgressWindow {
-public:
-    virtual ~ProgressWindow() = default;
-    virtual void show() = 0;
-    virtual void close() = 0;
-    virtual void setOperation(const std::string& text) = 0;
-    virtual void setProgress(int percent) = 0;
-    virtual void setRecordsToRead(long count) { (void)count; }
-    virtual void setRecordsRead(long count) { (void)count; }
-    virtual void setNextMaintenance(const std::string& text) { (void)text; }
-    // True once the user pressed Cancel; stays true until the window is shown again.
-    virtual bool abortRequested() const { return false; }
-    // Whether Cancel can still stop anything; a window shown again offers it afresh.
-    virtual void setCancellable(bool cancellable) { (void)cancellable; }
 };
 
 } // namespace velmor
