@@ -7,6 +7,7 @@
 #include "app/shell/paths.hpp"
 #include "app/shell/start_screen.hpp"
 #include "app/shell/version.hpp"
+#include "files/export.hpp"
 #include "operations/read_probe.hpp"
 
 #include <QCloseEvent>
@@ -97,6 +98,7 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     connectMenu(menu_.exit, &MainWindow::menuExit);
     connectMenu(menu_.defaultDirectory, &MainWindow::menuDefaultDirectory);
     connectMenu(menu_.what, &MainWindow::menuWhat);
+    connectMenu(menu_.exportData, &MainWindow::menuExport);
 }
 
 MainWindow::~MainWindow() = default;
@@ -212,8 +214,8 @@ void MainWindow::menuOpen() {
         openFile(name);
 }
 
-QString MainWindow::proposeSaveName() const {
-    const std::filesystem::path proposed = session_.proposedSaveName(toPath(lastSaveName_));
+QString MainWindow::proposeSaveName(const std::string& extension) const {
+    const std::filesystem::path proposed = session_.proposedSaveName(toPath(lastSaveName_), extension);
     return toQString(proposed.has_parent_path() ? proposed : toPath(defaultDirectory_) / proposed);
 }
 
@@ -279,6 +281,18 @@ void MainWindow::menuDefaultDirectory() {
     defaultDirectory_ = dialog.directory();
     QDir::setCurrent(defaultDirectory_);
     settings_.writeDefaultDirectory(toPath(defaultDirectory_));
+}
+
+void MainWindow::menuExport() {
+    const QString name = dialogs_.chooseExportName(proposeSaveName(".xls"));
+    if (name.isEmpty())
+        return;
+    WaitCursor wait(*this);
+    // The export reads the working file; it fills a data set of its own, the loaded one stays as it is.
+    MeasurementData exported;
+    ExportMeasurements(session_.workingFile(), toPath(name), exported, Labels::english());
+    session_.setState(SessionState::Saved);
+    updateMenus();
 }
 
 void MainWindow::menuWhat() {

@@ -62,7 +62,9 @@ private:
     void showLoadedData();
     bool mayClose();
     bool saveWorkingFileAs(const QString& name);
-    QString proposeSaveName() const;
+    // "results_" and the probe number with the extension, in the folder of the last "Save As", else in the
+    // default directory.
+    QString proposeSaveName(const std::string& extension = ".mra") const;
     void writeGeometry();
 
     ProbeLink& probeLink();
@@ -72,6 +74,7 @@ private:
     void menuExit();
     void menuDefaultDirectory();
     void menuWhat();
+    void menuExport();
     void connectMenu(QAction* action, void (MainWindow::*handler)());
 
     ProgramFiles files_;
