@@ -1,6 +1,8 @@
 // "Read All Data" from the menu, on the simulated probe: what the main window does with each outcome.
 #include "app_support.hpp"
 
+#include "app/display/display_dialog.hpp"
+
 #include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
@@ -17,7 +19,7 @@ TEST_F(ReadAllData, EachOutcomeLeavesTheMainWindowUsable) {
         int records;
         ProbeFaults faults;
         SessionState state;
-        bool summary; // the data-loaded hand-off ran
+        bool summary; // the data-loaded hand-off ran: the display dialog is up
         std::vector<std::string> messages;
     };
     const Case cases[] = {
@@ -54,7 +56,7 @@ TEST_F(ReadAllData, EachOutcomeLeavesTheMainWindowUsable) {
         EXPECT_EQ(title(), kTitle);
         EXPECT_FALSE(w.readingWindow().dialog().isVisible());
         EXPECT_FALSE(w.calculationWindow().dialog().isVisible());
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), c.summary ? &w.displayDialog() : nullptr);
         EXPECT_NE(w.cursor().shape(), Qt::WaitCursor);
         ASSERT_NE(probe, nullptr);
         if (c.faults == 0) {

@@ -1,5 +1,6 @@
 #include "app/shell/application.hpp"
 
+#include "app/display/render.hpp"
 #include "app/shell/command_line.hpp"
 #include "app/shell/file_dialogs.hpp"
 #include "app/shell/main_window.hpp"
@@ -8,15 +9,43 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTextStream>
+#include <cstring>
 
 namespace velmor {
 
+namespace {
+bool asksForRender(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--render") == 0)
+            return true;
+    return false;
+}
+
+// "--render": the charts of a file drawn into an image, no window shown.
+int render(const CommandLine& commandLine) {
+    QTextStream errors(stderr);
+    if (!commandLine.usageError.isEmpty()) {
+        errors << "velmor: " << commandLine.usageError
+               << "\nusage: velmor --render OUT.png|OUT.bmp [--size WxH] FILE.mra\n";
+        return 1;
+    }
+    return renderMeasurementFile({commandLine.renderOutput, commandLine.pendingFile, commandLine.renderSize},
+                                 locateProgramDirectory(), errors);
+}
+} // namespace
+
 int runVelmor(int argc, char** argv) {
+    // The render needs no display: the offscreen platform unless the caller chose one.
+    if (asksForRender(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmor"));
     QApplication::setOrganizationName(QStringLiteral("Trevon"));
 
     const CommandLine commandLine = parseCommandLine(QApplication::arguments().mid(1));
+    if (commandLine.render)
+        return render(commandLine);
     const ProgramFiles files{locateProgramDirectory()};
 
     MessageBoxes messages;

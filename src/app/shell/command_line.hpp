@@ -1,6 +1,7 @@
 #pragma once
 // What the program was started with: an optional measurement file to open, and which probe to talk to.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,11 @@ struct CommandLine {
     QString pendingFile;     // the first argument that is not an option; empty when there is none
     bool simulate = false;   // --simulate[=STATE_FILE]: the simulated probe instead of USB
     QString simulationState; // the simulated probe's state file; empty for its built-in state
+    // --render OUT.png|OUT.bmp [--size WxH] FILE: draw the file's charts into an image and exit.
+    bool render = false;
+    QString renderOutput;
+    QSize renderSize{1200, 800};
+    QString usageError; // what is wrong with the command line, when something is
 };
 
 // Arguments without the program name. Further file names and unknown options are ignored. Names are made

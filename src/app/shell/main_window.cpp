@@ -1,9 +1,10 @@
 #include "app/shell/main_window.hpp"
 
+#include "app/display/chart_area.hpp"
+#include "app/display/display_dialog.hpp"
 #include "app/operations/load_with_progress.hpp"
 #include "app/shell/about_dialog.hpp"
 #include "app/shell/directory_dialog.hpp"
-#include "app/shell/loaded_data_summary.hpp"
 #include "app/shell/paths.hpp"
 #include "app/shell/start_screen.hpp"
 #include "app/shell/version.hpp"
@@ -86,10 +87,13 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
 
     centre_ = new QStackedWidget(this);
     startScreen_ = new StartScreen(centre_);
-    summary_ = new LoadedDataSummary(centre_);
+    charts_ = new ChartArea(centre_);
+    charts_->setData(&session_.data());
     centre_->addWidget(startScreen_);
-    centre_->addWidget(summary_);
+    centre_->addWidget(charts_);
     setCentralWidget(centre_);
+    display_ = new DisplayDialog(*charts_, settings_, errors_, this);
+    connect(charts_, &ChartArea::outputEnabledChanged, this, &MainWindow::updateMenus);
 
     connectMenu(menu_.read, &MainWindow::menuRead);
     connectMenu(menu_.open, &MainWindow::menuOpen);
@@ -98,6 +102,7 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     connectMenu(menu_.exit, &MainWindow::menuExit);
     connectMenu(menu_.defaultDirectory, &MainWindow::menuDefaultDirectory);
     connectMenu(menu_.what, &MainWindow::menuWhat);
+    connectMenu(menu_.display, &MainWindow::menuDisplay);
     connectMenu(menu_.exportData, &MainWindow::menuExport);
 }
 
@@ -150,20 +155,41 @@ void MainWindow::openSession(const QString& name) {
 void MainWindow::closeSession() {
     session_.close();
     setWindowTitle(plainTitle());
+    charts_->hideWindows();
     centre_->setCurrentWidget(startScreen_);
     updateMenus();
 }
 
-// The loaded data replaces the start screen; the charts take the summary's place once they exist.
+// The chart area replaces the start screen; its windows appear when the display dialog's "OK" lays them out.
 void MainWindow::showLoadedData() {
-    summary_->show(session_.data());
-    centre_->setCurrentWidget(summary_);
+    charts_->hideWindows();
+    centre_->setCurrentWidget(charts_);
+    display_->buildList(session_.data(), Labels::english());
+    menuDisplay();
+}
+
+void MainWindow::menuDisplay() {
+    charts_->deleteCursors();
+    display_->showFor(session_.data());
 }
 
 void MainWindow::updateMenus() {
     const bool haveData = session_.state() != SessionState::Empty;
     for (QAction* item : menu_.dataActions())
         item->setEnabled(haveData);
+    // Output needs a shown measurement window once the windows are laid out.
+    if (haveData && charts_->laidOut())
+        for (QAction* item : {menu_.screenshot, menu_.print, menu_.exportData})
+            item->setEnabled(charts_->outputEnabled());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    charts_->setFrameSize(size());
+    if (session_.state() == SessionState::Empty || display_->isVisible())
+        return;
+    charts_->deleteCursors();
+    charts_->layOut();
 }
 
 void MainWindow::dropFiles(const QStringList& names) {

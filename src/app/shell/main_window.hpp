@@ -21,7 +21,8 @@ class QStackedWidget;
 
 namespace velmor {
 
-class LoadedDataSummary;
+class ChartArea;
+class DisplayDialog;
 class StartScreen;
 
 class MainWindow : public QMainWindow {
@@ -48,10 +49,13 @@ public:
     CalculationWindow& calculationWindow() { return calculation_; }
     ReadingWindow& readingWindow() { return reading_; }
     bool startScreenShown() const;
+    ChartArea& chartArea() { return *charts_; }
+    DisplayDialog& displayDialog() { return *display_; }
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -74,6 +78,7 @@ private:
     void menuExit();
     void menuDefaultDirectory();
     void menuWhat();
+    void menuDisplay();
     void menuExport();
     void connectMenu(QAction* action, void (MainWindow::*handler)());
 
@@ -92,7 +97,8 @@ private:
     MainMenu menu_;
     QStackedWidget* centre_;
     StartScreen* startScreen_;
-    LoadedDataSummary* summary_;
+    ChartArea* charts_;
+    DisplayDialog* display_;
     QString defaultDirectory_;
     WindowGeometry geometry_;
     QString lastSaveName_;

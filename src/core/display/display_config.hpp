@@ -1,0 +1,36 @@
+#pragma once
+// The display dialog's choices as the settings file keeps them (section "DISPLAY"): list positions rather
+// than names, colours as 0x00BBGGRR, the smoothing and cumulation fields as their texts.
+
+#include "files/settings.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace velmor {
+
+inline constexpr const char* kDisplaySection = "DISPLAY";
+
+struct DisplayConfig {
+    std::array<bool, 4> windows{};        // measurement windows 1 to 3, then the control-data window
+    std::array<int, 3> curves{};          // list positions (from 0) of windows 1 to 3
+    std::array<int, 3> stripCurves{};     // list positions of strips 1 to 3
+    std::array<std::uint32_t, 3> colours{4227327, 16739071, 221};
+    std::array<std::uint32_t, 3> stripColours{52224, 52224, 52224};
+    std::array<std::string, 3> smoothing{"1", "1", "1"};
+    std::string cumulation = "1";
+    bool peakFilter = true;
+
+    friend bool operator==(const DisplayConfig&, const DisplayConfig&) = default;
+};
+
+// Whether the settings file holds a display configuration at all (any of its keys).
+bool HasDisplayConfig(const SettingsFile& settings);
+// Missing keys and values that are not whole numbers take the defaults; a colour outside 0 to 0xFFFFFF too.
+DisplayConfig ReadDisplayConfig(const SettingsFile& settings);
+// Writes window keys, list keys, colour keys, smoothing keys, "cumul", "gsmfilter", in that order, in one
+// replacement of the file. Throws FileError.
+void WriteDisplayConfig(const SettingsFile& settings, const DisplayConfig& config);
+
+} // namespace velmor
