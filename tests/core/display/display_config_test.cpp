@@ -37,7 +37,7 @@ TEST(DisplayConfig, WritesTheKeysInTheirOrderAndReadsThemBack) {
     WriteDisplayConfig(settings, config);
 
     EXPECT_EQ(readBytes(directory / "velmor.ini"),
-              "[SETTINGS]\r\nWidth=900\r\n[DISPLAY]\r\n"
+              "[SETTINGS]\r\nWidth=900\r\n\r\n[DISPLAY]\r\n"
               "window1=1\r\nwindow2=0\r\nwindow3=1\r\nwindow4=1\r\n"
               "courbe1=2\r\ncourbe2=0\r\ncourbe3=5\r\ncourbe41=8\r\ncourbe42=1\r\ncourbe43=0\r\n"
               "color1=16711680\r\ncolor2=65280\r\ncolor3=255\r\n"
