@@ -3,16 +3,22 @@
 #include "app/display/date_time_field.hpp"
 #include "app/display/print_title_dialog.hpp"
 #include "app/display/printed_page.hpp"
+#include "app/display/render.hpp"
 #include "app/display/saved_images.hpp"
 #include "app/display/scale_dialog.hpp"
+#include "app/display/window_printer.hpp"
+#include "app/shell/command_line.hpp"
 #include "app_support.hpp"
 #include "base/errors.hpp"
+#include "chart_support.hpp"
 #include "display/page_fit.hpp"
 
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextStream>
+#include <QTimer>
 
 namespace velmor::test {
 namespace {
@@ -136,6 +142,67 @@ TEST(SavedImages, BitmapFileWrittenWholeOrNotAtAll) {
     EXPECT_EQ(back.size(), image.size());
     EXPECT_EQ(back.pixel(5, 5), QColor(Qt::green).rgb());
     EXPECT_THROW(writeWhole(dir / "no-such-folder" / "shot.bmp", bmpBytes(image)), FileError);
+}
+
+bool isOneLandscapePage(const QByteArray& pdf) {
+    const auto box = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+                         .match(QString::fromLatin1(pdf));
+    return pdf.startsWith("%PDF") && pdf.contains("/Count 1") && box.hasMatch() &&
+           box.captured(1).toDouble() > box.captured(2).toDouble();
+}
+
+using PrintTest = ChartAreaFixture;
+
+TEST_F(PrintTest, PrintsTheAreaOnOneLandscapePageAndTheCursorLinesAreGone) {
+    apply(area, data, everyWindow(data));
+    TempDir dir;
+    RecordingUserInterface ui;
+    WindowPrinter printer(nullptr);
+    printer.printer().setPageOrientation(QPageLayout::Portrait);
+    QPageLayout::Orientation atDialog = QPageLayout::Portrait;
+    printer.choosePrinter = [&](QPrinter& chosen) {
+        atDialog = chosen.pageLayout().orientation();
+        chosen.setOutputFormat(QPrinter::PdfFormat);
+        chosen.setOutputFileName(toQString(dir / "page.pdf"));
+        return true;
+    };
+    // Cancelling the title dialog prints nothing.
+    QTimer::singleShot(0, [&] { printer.titleDialog().cancelButton()->click(); });
+    printer.print(area, QStringLiteral("VELMOR"), ui);
+    EXPECT_FALSE(fs::exists(dir / "page.pdf"));
+
+    area.moveCursor(area.chart(1), area.chart(1).plotRect().center());
+    QTimer::singleShot(0, [&] {
+        printer.titleDialog().titleField()->setText(QStringLiteral("Cellar"));
+        printer.titleDialog().printButton()->click();
+    });
+    printer.print(area, QStringLiteral("VELMOR"), ui);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(atDialog, QPageLayout::Landscape);
+    EXPECT_EQ(printer.printer().docName(), "Orsik Supervisor ");
+    EXPECT_TRUE(isOneLandscapePage(QByteArray::fromStdString(readBytes(dir / "page.pdf"))));
+    EXPECT_FALSE(area.chart(1).cursorColumn());
+}
+
+TEST(RenderPdf, ThePrintedPageOfAFileWithoutADisplay) {
+    const CommandLine line = parseCommandLine({"--render", "out.pdf", "--title", "Cellar, January", "a.mra"});
+    EXPECT_TRUE(line.usageError.isEmpty()) << line.usageError.toStdString();
+    EXPECT_EQ(line.renderTitle, "Cellar, January");
+
+    TempDir dir;
+    QString messages;
+    QTextStream errors(&messages);
+    const QString demo = toQString(fs::path(VELMOR_SAMPLES) / "demo.mra");
+    ASSERT_EQ(
+        renderMeasurementFile({toQString(dir / "demo.pdf"), demo, {1200, 800}, "Cellar"}, dir.path(), errors),
+        0)
+        << messages.toStdString();
+    EXPECT_TRUE(isOneLandscapePage(QByteArray::fromStdString(readBytes(dir / "demo.pdf"))));
+    // A folder that does not exist: exit code 2 and a message naming the file.
+    EXPECT_EQ(renderMeasurementFile({toQString(dir / "none" / "demo.pdf"), demo, {1200, 800}, {}}, dir.path(),
+                                    errors),
+              2);
+    EXPECT_TRUE(messages.contains("demo.pdf")) << messages.toStdString();
 }
 
 using Export = ProgramFixture;

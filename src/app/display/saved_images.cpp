@@ -1,5 +1,6 @@
 #include "app/display/saved_images.hpp"
 
+#include "app/display/chart_area.hpp"
 #include "files/output_file.hpp"
 
 #include <QBuffer>
@@ -14,6 +15,13 @@ QByteArray bmpBytes(const QImage& image) {
     // 24 bits per pixel, as the screen shows it.
     image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
     return bytes;
+}
+
+void SaveScreenshot(ChartArea& area, const std::filesystem::path& file) {
+    const QImage image = area.capture();
+    area.deleteCursors();
+    area.update();
+    writeWhole(file, bmpBytes(image));
 }
 
 void writeWhole(const std::filesystem::path& file, const QByteArray& bytes) {

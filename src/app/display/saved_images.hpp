@@ -9,6 +9,11 @@
 
 namespace velmor {
 
+class ChartArea;
+
+// "Screenshot": the chart area as printed (no controls, no cursor lines) saved as a bitmap file.
+void SaveScreenshot(ChartArea& area, const std::filesystem::path& file);
+
 // The image as a Windows bitmap file.
 QByteArray bmpBytes(const QImage& image);
 void writeWhole(const std::filesystem::path& file, const QByteArray& bytes);

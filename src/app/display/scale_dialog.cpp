@@ -1,7 +1,9 @@
 #include "app/display/scale_dialog.hpp"
 
+#include "app/display/chart_area.hpp"
 #include "app/display/date_time_field.hpp"
 #include "base/numbers.hpp"
+#include "interaction/user_interface.hpp"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -61,6 +63,27 @@ ScaleValues ScaleDialog::values() const {
     values.verticalMaximum = parseReal(maxReal_->text().toStdString());
     values.time = {minDate_->value(), maxDate_->value()};
     return values;
+}
+
+void ScaleDialog::editScale(ChartArea& area, int window, UserInterface& ui) {
+    const Chart& chart = area.chart(window);
+    const ValueRange vertical = chart.verticalRange();
+    setRanges(vertical.minimum, vertical.maximum, chart.timeRange());
+    if (exec() != QDialog::Accepted) {
+        area.setCursorEnabled(true);
+        return;
+    }
+    const ScaleValues typed = values();
+    const ScaleDecision decision = ApplyScale(area.displayState(), typed);
+    if (decision.outcome == ScaleOutcome::VerticalRangeRefused) {
+        ui.error(kMinimumAboveMaximumMessage);
+        return;
+    }
+    area.setVerticalRange(window, {typed.verticalMinimum, typed.verticalMaximum});
+    if (decision.outcome == ScaleOutcome::TimeRangeRefused)
+        ui.error(kMinimumAboveMaximumMessage);
+    else
+        area.showTimeRange(decision.time);
 }
 
 bool ScaleDialog::eventFilter(QObject* watched, QEvent* event) {

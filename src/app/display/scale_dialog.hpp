@@ -11,7 +11,11 @@ class QPushButton;
 
 namespace velmor {
 
+class ChartArea;
 class DateTimeField;
+class UserInterface;
+
+inline constexpr const char* kMinimumAboveMaximumMessage = "Minimum value is greater than maximum value...";
 
 class ScaleDialog : public QDialog {
     Q_OBJECT
@@ -22,6 +26,12 @@ public:
     void setRanges(double verticalMinimum, double verticalMaximum, TimeRange time);
     // The values typed; throws ConversionError for a text that is not a number or a date and time.
     ScaleValues values() const;
+
+    // A click on an axis of measurement window `window`: the dialog filled from its chart; on "OK" the
+    // vertical range goes to that chart alone and the time range, cut to the display range, to every shown
+    // chart and the strips. The cursor is enabled again at the end, unless a field could not be read
+    // (ConversionError).
+    void editScale(ChartArea& area, int window, UserInterface& ui);
 
     QLineEdit* verticalMaximumField() const { return maxReal_; }
     QLineEdit* verticalMinimumField() const { return minReal_; }

@@ -36,6 +36,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             } else {
                 line.usageError = QStringLiteral("--size wants WIDTHxHEIGHT, got \"%1\"").arg(value);
             }
+        } else if (argument == QLatin1String("--title")) {
+            line.renderTitle = i + 1 < arguments.size() ? arguments[++i] : QString();
         } else if (argument == kSimulate) {
             line.simulate = true;
         } else if (argument.startsWith(kSimulate + QLatin1Char('='))) {
@@ -53,8 +55,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     if (line.render && line.usageError.isEmpty()) {
         const QString out = line.renderOutput.toLower();
-        if (!out.endsWith(QLatin1String(".png")) && !out.endsWith(QLatin1String(".bmp")))
-            line.usageError = QStringLiteral("--render wants an output file ending in .png or .bmp");
+        if (!out.endsWith(QLatin1String(".png")) && !out.endsWith(QLatin1String(".bmp")) &&
+            !out.endsWith(QLatin1String(".pdf")))
+            line.usageError = QStringLiteral("--render wants an output file ending in .png, .bmp or .pdf");
         else if (line.pendingFile.isEmpty())
             line.usageError = QStringLiteral("--render wants a measurement file to draw");
     }

@@ -1,6 +1,10 @@
 #include "app/shell/main_window.hpp"
 
+#include "app/display/activity_dialog.hpp"
 #include "app/display/chart_area.hpp"
+#include "app/display/saved_images.hpp"
+#include "app/display/scale_dialog.hpp"
+#include "app/display/window_printer.hpp"
 #include "app/display/display_dialog.hpp"
 #include "app/operations/load_with_progress.hpp"
 #include "app/shell/about_dialog.hpp"
@@ -8,6 +12,7 @@
 #include "app/shell/paths.hpp"
 #include "app/shell/start_screen.hpp"
 #include "app/shell/version.hpp"
+#include "app/shell/window_caption.hpp"
 #include "files/export.hpp"
 #include "operations/read_probe.hpp"
 
@@ -57,12 +62,11 @@ private:
 };
 
 QString plainTitle() {
-    return QCoreApplication::translate("velmor::MainWindow", "VELMOR Version %1")
-        .arg(QLatin1String(kVersionText));
+    return WindowCaption();
 }
 
 QString titleWith(const QString& name) {
-    return plainTitle() + QStringLiteral(" - ") + name;
+    return WindowCaption(name);
 }
 
 } // namespace
@@ -94,6 +98,11 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     setCentralWidget(centre_);
     display_ = new DisplayDialog(*charts_, settings_, errors_, this);
     connect(charts_, &ChartArea::outputEnabledChanged, this, &MainWindow::updateMenus);
+    activity_ = new ActivityDialog(*charts_, errors_, ui_, this);
+    scale_ = new ScaleDialog(this);
+    printer_ = std::make_unique<WindowPrinter>(this);
+    connect(charts_, &ChartArea::axisClicked, this,
+            [this](int window) { errors_.run([&] { scale_->editScale(*charts_, window, ui_); }); });
 
     connectMenu(menu_.read, &MainWindow::menuRead);
     connectMenu(menu_.open, &MainWindow::menuOpen);
@@ -104,6 +113,9 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     connectMenu(menu_.what, &MainWindow::menuWhat);
     connectMenu(menu_.display, &MainWindow::menuDisplay);
     connectMenu(menu_.exportData, &MainWindow::menuExport);
+    connectMenu(menu_.volumicActivity, &MainWindow::menuVolumicActivity);
+    connectMenu(menu_.print, &MainWindow::menuPrint);
+    connectMenu(menu_.screenshot, &MainWindow::menuScreenshot);
 }
 
 MainWindow::~MainWindow() = default;
@@ -319,6 +331,20 @@ void MainWindow::menuExport() {
     ExportMeasurements(session_.workingFile(), toPath(name), exported, Labels::english());
     session_.setState(SessionState::Saved);
     updateMenus();
+}
+
+void MainWindow::menuVolumicActivity() {
+    activity_->openFor(session_.data());
+}
+
+void MainWindow::menuPrint() {
+    printer_->print(*charts_, windowTitle(), ui_);
+}
+
+void MainWindow::menuScreenshot() {
+    const QString name = dialogs_.chooseScreenshotName(proposeSaveName(".bmp"));
+    if (!name.isEmpty())
+        SaveScreenshot(*charts_, toPath(name));
 }
 
 void MainWindow::menuWhat() {

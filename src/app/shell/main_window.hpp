@@ -23,6 +23,9 @@ namespace velmor {
 
 class ChartArea;
 class DisplayDialog;
+class ActivityDialog;
+class ScaleDialog;
+class WindowPrinter;
 class StartScreen;
 
 class MainWindow : public QMainWindow {
@@ -51,6 +54,9 @@ public:
     bool startScreenShown() const;
     ChartArea& chartArea() { return *charts_; }
     DisplayDialog& displayDialog() { return *display_; }
+    ActivityDialog& activityDialog() { return *activity_; }
+    ScaleDialog& scaleDialog() { return *scale_; }
+    WindowPrinter& windowPrinter() { return *printer_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -80,6 +86,9 @@ private:
     void menuWhat();
     void menuDisplay();
     void menuExport();
+    void menuVolumicActivity();
+    void menuPrint();
+    void menuScreenshot();
     void connectMenu(QAction* action, void (MainWindow::*handler)());
 
     ProgramFiles files_;
@@ -99,6 +108,9 @@ private:
     StartScreen* startScreen_;
     ChartArea* charts_;
     DisplayDialog* display_;
+    ActivityDialog* activity_;
+    ScaleDialog* scale_;
+    std::unique_ptr<WindowPrinter> printer_;
     QString defaultDirectory_;
     WindowGeometry geometry_;
     QString lastSaveName_;
