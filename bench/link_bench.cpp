@@ -2,6 +2,7 @@
 // simulated probe, as fast as it sends. The quiet interval runs on a virtual clock, so the time measured is
 // what the program and the simulated probe cost; the probe's share is measured alone for comparison.
 
+#include "files/output_file.hpp"
 #include "link/probe_link.hpp"
 #include "link/probe_protocol.hpp"
 #include "link/simulated_probe.hpp"
@@ -55,7 +56,7 @@ std::filesystem::path benchDirectory() {
     return directory;
 }
 
-// The whole memory transfer: stream into read.tmp, then the records into meas.tmp.
+// The whole memory transfer: the records, cut from the stream, written into the memory dump as they arrive.
 void BM_ReadMemoryFullProbe(benchmark::State& state) {
     VirtualClock clock;
     NoEventPump pump;
@@ -67,10 +68,15 @@ void BM_ReadMemoryFullProbe(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         SimulatedProbe probe(clock, fullProbe(clock));
-        ProbeLink link(probe, clock, pump, ui, directory);
+        ProbeLink link(probe, clock, pump, ui);
         link.connect();
         state.ResumeTiming();
-        const MemoryTransfer transfer = link.readMemory(header, kRecords);
+        OutputFile dump(directory / "meas.tmp");
+        const MemoryTransfer transfer =
+            link.readMemory(header, kRecords, [&dump](std::span<const std::uint8_t> record) {
+                dump.write(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
+            });
+        dump.commit();
         benchmark::DoNotOptimize(transfer.recordsStored);
     }
     state.counters["stream_MB"] =

@@ -1,7 +1,6 @@
 // Writes a measurement file of simulated probe records, through the same dump conversion a probe reading
 // uses.
-//   velmor-samplegen OUT.mra [--days D | --records N] [--period MIN] [--sensors S] [--seed N] [--start
-//   dd/mm/yyyy]
+// velmor-samplegen --help tells the options.
 
 #include "base/datetime.hpp"
 #include "base/errors.hpp"
@@ -15,50 +14,93 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 using namespace velmor;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: velmor-samplegen OUT.mra [--days D | --records N] [--period MIN] [--sensors S] [--seed N] "
+    "[--start dd/mm/yyyy]\n"
+    "       velmor-samplegen --help | --version\n"
+    "Writes a measurement file of simulated probe records: D days (1 to 3650, default 30) or N records\n"
+    "(1 to 65535, a probe's largest memory), every MIN minutes (1 to 240, default 15), S sensors (0 to 4,\n"
+    "default 1), from the start date (default 05/01/2026 09:00).\n";
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+int wholeNumber(const std::string& option, const std::string& text, int low, int high) {
+    const auto value = tryParseInt(text);
+    if (!value || *value < low || *value > high)
+        throw UsageError(option + " wants a whole number from " + std::to_string(low) + " to " +
+                         std::to_string(high) + ", not \"" + text + "\"");
+    return *value;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::filesystem::path out;
     int days = 30;
     long records = -1;
+    bool daysGiven = false;
     SimulationProfile profile;
     profile.start = *encodeDateTime(2026, 1, 5, 9, 0, 0);
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
+            if (arg == "--help" || arg == "-h") {
+                std::cout << kUsage;
+                return 0;
+            }
+            if (arg == "--version") {
+                std::cout << "velmor-samplegen " << VELMOR_VERSION << "\n";
+                return 0;
+            }
             auto next = [&]() -> std::string {
                 if (i + 1 >= argc)
-                    throw Error(arg + " needs a value");
+                    throw UsageError(arg + " needs a value");
                 return argv[++i];
             };
-            if (arg == "--days")
-                days = parseInt(next());
-            else if (arg == "--records")
-                records = parseInt(next());
+            if (arg == "--days") {
+                days = wholeNumber(arg, next(), 1, 3650);
+                daysGiven = true;
+            } else if (arg == "--records")
+                records = wholeNumber(arg, next(), 1, 65535);
             else if (arg == "--period")
-                profile.periodMinutes = parseInt(next());
+                profile.periodMinutes = wholeNumber(arg, next(), 1, 240);
             else if (arg == "--sensors")
-                profile.sensorCount = parseInt(next());
+                profile.sensorCount = wholeNumber(arg, next(), 0, 4);
             else if (arg == "--seed")
-                profile.seed = static_cast<std::uint32_t>(parseInt(next()));
+                profile.seed = static_cast<std::uint32_t>(wholeNumber(arg, next(), 0, 2147483647));
             else if (arg == "--start") {
                 const std::string text = next();
-                profile.start = parseDateTime(text, kDatePattern).value_or(profile.start);
-            } else if (out.empty())
+                const auto date = parseDateTime(text, kDatePattern);
+                if (!date)
+                    throw UsageError("--start wants a date dd/mm/yyyy, not \"" + text + "\"");
+                profile.start = *date;
+            } else if (arg.starts_with("-"))
+                throw UsageError("unknown option \"" + arg + "\"");
+            else if (out.empty())
                 out = arg;
             else
-                throw Error("unexpected argument " + arg);
+                throw UsageError("unexpected argument \"" + arg + "\"");
         }
-        if (out.empty() || profile.periodMinutes < 1 || profile.sensorCount < 0 || profile.sensorCount > 4) {
-            std::cerr
-                << "usage: velmor-samplegen OUT.mra [--days D | --records N] [--period MIN] [--sensors 0-4]"
-                   " [--seed N] [--start dd/mm/yyyy]\n";
-            return 1;
-        }
-        if (records < 0)
+        if (out.empty())
+            throw UsageError("missing the measurement file to write");
+        if (daysGiven && records >= 0)
+            throw UsageError("--days and --records exclude each other");
+        if (records < 0) {
             records = static_cast<long>(days) * 1440 / profile.periodMinutes;
+            if (records < 1 || records > 65535)
+                throw UsageError(std::to_string(days) + " days every " + std::to_string(profile.periodMinutes) +
+                                 " minutes make " + std::to_string(records) +
+                                 " records; a probe holds 1 to 65535");
+        }
         // Two alarm episodes, a third and two thirds of the way through.
         profile.alarmEpisodes = {
             {static_cast<int>(records / 3), static_cast<int>(records / 3 + records / 60)},
@@ -86,6 +128,9 @@ int main(int argc, char** argv) {
         ConvertDump(dump, out, data, Labels::english());
         std::filesystem::remove(dump);
         return 0;
+    } catch (const UsageError& error) {
+        std::cerr << "velmor-samplegen: " << error.what() << "\n" << kUsage;
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "velmor-samplegen: " << error.what() << "\n";
         return 2;

@@ -11,6 +11,7 @@
 #include "data/labels.hpp"
 #include "display/display_charts.hpp"
 #include "display/volumic_activity.hpp"
+#include "cli/measurement_input.hpp"
 #include "files/measurement_loader.hpp"
 
 #include <iostream>
@@ -20,10 +21,6 @@ namespace velmor::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: velmor-cli activity FILE.mra --from \"dd/mm/yyyy hh:nn\" --to \"dd/mm/yyyy hh:nn\" [--cumul N] "
-    "[--smooth N] [--peak-filter] [--json]\n";
-
 struct Request {
     std::string file;
     DateTime from = 0, to = 0;
@@ -32,12 +29,7 @@ struct Request {
     bool json = false;
 };
 
-int usageError(const std::string& why) {
-    std::cerr << "velmor-cli: " << why << "\n" << kUsage;
-    return kUsageError;
-}
-
-std::optional<Request> parse(Arguments args, std::string& why) {
+Request parse(Arguments args) {
     Options options(args);
     Request request;
     request.json = options.flag("--json");
@@ -47,28 +39,29 @@ std::optional<Request> parse(Arguments args, std::string& why) {
     const bool hasTo = options.value("--to", to);
     options.value("--cumul", request.cumulation);
     options.value("--smooth", request.smoothing);
-    const auto files = options.positional();
-    if (files.size() != 1 || !options.unknown().empty() || !hasFrom || !hasTo) {
-        why = "activity needs one file, --from and --to";
-        return std::nullopt;
-    }
-    request.file = files[0];
+    options.rejectUnknown();
+    request.file = options.positional(1, "the measurement file").front();
+    if (!hasFrom || !hasTo)
+        throw UsageError(std::string("missing ") + (hasFrom ? "--to" : "--from"));
     for (auto [text, into] : {std::pair{&from, &request.from}, std::pair{&to, &request.to}}) {
         const auto time = parseDateTime(*text, kDateTimePattern);
-        if (!time) {
-            why = "\"" + *text + "\" is not a date and time of the form dd/mm/yyyy hh:nn";
-            return std::nullopt;
-        }
+        if (!time)
+            throw UsageError("\"" + *text + "\" is not a date and time of the form dd/mm/yyyy hh:nn");
         *into = *time;
     }
-    for (const std::string* number : {&request.cumulation, &request.smoothing})
-        if (!tryParseInt(*number)) {
-            why = "\"" + *number + "\" is not a whole number";
-            return std::nullopt;
-        }
-    // The display dialog's fields bring the numbers into 1 to 20 and 1 to 10.
-    request.cumulation = CumulationFieldOnExit(request.cumulation);
-    request.smoothing = SmoothingFieldOnExit(request.smoothing);
+    if (request.to <= request.from)
+        throw UsageError("the period ends (" + to + ") before it starts (" + from + ")");
+    // The display dialog's fields bring the numbers into 1 to 20 and 1 to 10; say so when they do.
+    auto inRange = [](const char* option, const std::string& text, std::string ruled) {
+        if (!tryParseInt(text))
+            throw UsageError(std::string(option) + " wants a whole number, not \"" + text + "\"");
+        if (ruled != text && parseInt(ruled) != parseInt(text))
+            std::cerr << "velmor-cli: " << option << " " << text << " is out of range; " << ruled
+                      << " is used\n";
+        return ruled;
+    };
+    request.cumulation = inRange("--cumul", request.cumulation, CumulationFieldOnExit(request.cumulation));
+    request.smoothing = inRange("--smooth", request.smoothing, SmoothingFieldOnExit(request.smoothing));
     return request;
 }
 
@@ -176,24 +169,11 @@ void printJson(const Request& request, const DisplayState& state, int smoothing,
 } // namespace
 
 int runActivity(Arguments args) {
-    std::string why;
-    const auto request = parse(args, why);
-    if (!request)
-        return usageError(why);
+    const auto request = std::optional<Request>(parse(args));
 
     MeasurementData data;
-    try {
-        LoadObserver observer;
-        observer.warning = [](const std::string& text) { std::cerr << "warning: " << text << "\n"; };
-        if (LoadMeasurementFile(request->file, data, observer) != LoadResult::Loaded) {
-            std::cerr << "velmor-cli: " << request->file
-                      << ": Invalid file (no HEADER or MEASUREMENTS section)\n";
-            return kDataError;
-        }
-    } catch (const Error& error) {
-        std::cerr << "velmor-cli: " << error.what() << "\n";
+    if (!loadForCommand(request->file, data))
         return kDataError;
-    }
     const MeasurementSeries& series = data.series;
     const std::size_t length = series.values(QtyRadonPulses, 0).size();
     if (length < 2) {
@@ -201,12 +181,25 @@ int runActivity(Arguments args) {
         return kDataError;
     }
 
+    const std::string fileSpan =
+        timeText(series.FirstMeasurementTime) + " - " + timeText(series.LastMeasurementTime);
+    if (request->to < series.FirstMeasurementTime || request->from > series.LastMeasurementTime) {
+        std::cerr << "velmor-cli: the period lies wholly outside " << request->file << ", which covers "
+                  << fileSpan << "\n";
+        return kUsageError;
+    }
+    if (request->from < series.FirstMeasurementTime || request->to > series.LastMeasurementTime)
+        std::cerr << "velmor-cli: the period is cut to the file, which covers " << fileSpan << "\n";
+
     // The display dialog's "OK": window 1 alone, drawing radon in Bq/m3 over the whole file.
     DisplayState state;
     state.WindowVisible = {false, true, false, false, false};
     state.Cumulation = CutCumulation(parseInt(request->cumulation), length);
     state.PeakFilter = request->peakFilter;
     const int smoothing = CutSmoothing(parseInt(request->smoothing), length);
+    if (state.Cumulation != parseInt(request->cumulation) || smoothing != parseInt(request->smoothing))
+        std::cerr << "velmor-cli: the file's " << length << " measurements allow a cumulation of "
+                  << state.Cumulation << " and a smoothing of " << smoothing << "; those are used\n";
     ChartRequest chart;
     chart.quantities = {QtyRadonActivity, 0, 0};
     chart.smoothing = {smoothing, 1, 1};
@@ -220,11 +213,13 @@ int runActivity(Arguments args) {
     const ActivityResult result =
         ApplyActivity(data, state, start, end, {&contents.windows[0], nullptr, nullptr});
     if (result.status == ActivityStatus::OutsideFile) {
-        std::cerr << "velmor-cli: the period lies outside " << request->file << "\n";
+        std::cerr << "velmor-cli: the period lies outside " << request->file << ", which covers " << fileSpan
+                  << "\n";
         return kUsageError;
     }
     if (result.status == ActivityStatus::GapTooShort) {
-        std::cerr << "velmor-cli: " << kGapTooShortMessage << "\n";
+        std::cerr << "velmor-cli: " << kGapTooShortMessage << " (the period, cut to the file, is "
+                  << DurationText(start, end) << ")\n";
         return kUsageError;
     }
     if (request->json) {

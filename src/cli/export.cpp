@@ -4,6 +4,7 @@
 
 #include "base/errors.hpp"
 #include "cli/commands.hpp"
+#include "cli/measurement_input.hpp"
 
 #include <iostream>
 
@@ -11,14 +12,12 @@ namespace velmor::cli {
 
 int runExport(Arguments args) {
     Options options(args);
-    const auto files = options.positional();
-    if (files.size() != 2 || !options.unknown().empty()) {
-        std::cerr << "usage: velmor-cli export FILE.mra OUT.xls\n";
-        return kUsageError;
-    }
+    options.rejectUnknown();
+    const auto files = options.positional(2, "the measurement file and the table to write");
     try {
         MeasurementData data;
         ExportMeasurements(files[0], files[1], data, Labels::english());
+        printLoadNotice(files[0], data.loadReport);
     } catch (const Error& error) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return kDataError;

@@ -3,9 +3,11 @@
 #include "base/datetime.hpp"
 #include "base/errors.hpp"
 #include "base/numbers.hpp"
+#include "cli/columns.hpp"
 #include "cli/commands.hpp"
 #include "cli/json.hpp"
 #include "data/configuration_bits.hpp"
+#include "cli/measurement_input.hpp"
 #include "files/measurement_loader.hpp"
 
 #include <algorithm>
@@ -51,21 +53,15 @@ std::vector<QuantityStatistics> statistics(const MeasurementData& data) {
         for (int bit = 1; bit <= 6; ++bit)
             if (BitOf(config, bit))
                 quantities.insert(SensorBitQuantities[bit]);
-        battery = battery || quantities.erase(QtyBattery) > 0;
+        // The battery is the probe's: one row, whichever sensors name it.
+        const bool namesBattery = quantities.erase(QtyBattery) > 0;
+        battery = battery || namesBattery;
         for (int quantity : quantities)
             add(quantity, n);
     }
     if (battery)
         add(QtyBattery, 0);
     return rows;
-}
-
-// Left-aligned in a column of the given width, counting characters rather than UTF-8 bytes.
-std::string padded(const std::string& text, std::size_t width) {
-    std::size_t characters = 0;
-    for (char c : text)
-        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return text + std::string(width > characters ? width - characters : 1, ' ');
 }
 
 std::string dateText(const MeasurementData& data, DateTime time) {
@@ -104,8 +100,11 @@ void printJson(const std::string& file, const MeasurementData& data,
     root.add("file", file);
     root.add("probe", data.header.masterField(master::kProbeNumber));
     root.addNumber("sensors", data.sensorCount);
-    root.add("periodMinutes", data.header.masterField(master::kIntegrationTime));
+    const auto period = tryParseInt(data.header.masterField(master::kIntegrationTime));
+    root.addRaw("periodMinutes", period ? jsonNumber(*period) : "null");
     root.addNumber("records", data.measurementCount);
+    root.addNumber("recordsLeftOut", data.loadReport.undatedRecords);
+    root.addNumber("nonPositiveIntervals", data.loadReport.nonPositiveIntervals);
     root.add("first", dateText(data, data.series.FirstMeasurementTime));
     root.add("last", dateText(data, data.series.LastMeasurementTime));
     root.add("picVersion", data.picVersion);
@@ -130,23 +129,11 @@ void printJson(const std::string& file, const MeasurementData& data,
 int runInfo(Arguments args) {
     Options options(args);
     const bool json = options.flag("--json");
-    const auto files = options.positional();
-    if (files.size() != 1 || !options.unknown().empty()) {
-        std::cerr << "usage: velmor-cli info FILE.mra [--json]\n";
-        return kUsageError;
-    }
+    options.rejectUnknown();
+    const auto files = options.positional(1, "the measurement file");
     MeasurementData data;
-    try {
-        LoadObserver observer;
-        observer.warning = [](const std::string& text) { std::cerr << "warning: " << text << "\n"; };
-        if (LoadMeasurementFile(files[0], data, observer) != LoadResult::Loaded) {
-            std::cerr << "velmor-cli: " << files[0] << ": Invalid file (no HEADER or MEASUREMENTS section)\n";
-            return kDataError;
-        }
-    } catch (const Error& error) {
-        std::cerr << "velmor-cli: " << error.what() << "\n";
+    if (!loadForCommand(files[0], data))
         return kDataError;
-    }
     const auto rows = statistics(data);
     json ? printJson(files[0], data, rows) : printText(files[0], data, rows);
     return kSuccess;

@@ -2,48 +2,64 @@
 
 #include "cli/commands.hpp"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#ifndef VELMOR_VERSION
+#define VELMOR_VERSION "unknown"
+#endif
+
 namespace {
 
-struct Command {
-    const char* name;
-    const char* usage;
-    int (*run)(velmor::cli::Arguments);
-};
+using namespace velmor::cli;
 
-const Command kCommands[] = {
-    {"info", "info FILE.mra [--json]", velmor::cli::runInfo},
-    {"export", "export FILE.mra OUT.xls", velmor::cli::runExport},
-    {"activity",
-     "activity FILE.mra --from \"dd/mm/yyyy hh:nn\" --to \"dd/mm/yyyy hh:nn\" [--cumul N] [--smooth N] "
-     "[--peak-filter] [--json]",
-     velmor::cli::runActivity},
-    {"read", "read OUT.mra [--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID]",
-     velmor::cli::runRead},
-    {"probe-info", "probe-info [--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID]",
-     velmor::cli::runProbeInfo},
-};
-
-int usage() {
-    std::cerr << "usage: velmor-cli COMMAND ...\n";
-    for (const Command& command : kCommands)
-        std::cerr << "  velmor-cli " << command.usage << "\n";
-    return velmor::cli::kUsageError;
+void printHelp(std::ostream& out) {
+    out << "usage: velmor-cli COMMAND ARGUMENTS...\n"
+           "       velmor-cli COMMAND --help\n"
+           "       velmor-cli --help | --version\n\nCommands:\n";
+    for (const Command& command : commands())
+        out << "  " << command.name << std::string(12 - std::min<std::size_t>(command.name.size(), 11), ' ')
+            << command.summary << "\n";
+    out << "\nUsage of each command:\n";
+    for (const Command& command : commands())
+        out << "  velmor-cli " << command.name << " " << command.arguments << "\n";
+    out << "\nExit codes: 0 success, 1 wrong command line, 2 a file or the probe could not be read or written,\n"
+           "3 a reading stopped with Ctrl-C (the output file holds the records read until then).\n";
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2)
-        return usage();
+    if (argc < 2) {
+        printHelp(std::cerr);
+        return kUsageError;
+    }
     const std::string name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        printHelp(std::cout);
+        return kSuccess;
+    }
+    if (name == "--version") {
+        std::cout << "velmor-cli " << VELMOR_VERSION << "\n";
+        return kSuccess;
+    }
+    const Command* command = findCommand(name);
+    if (!command) {
+        std::cerr << "velmor-cli: unknown command \"" << name << "\" (velmor-cli --help lists them)\n";
+        return kUsageError;
+    }
     const std::vector<std::string> args(argv + 2, argv + argc);
-    for (const Command& command : kCommands)
-        if (name == command.name)
-            return command.run(args);
-    std::cerr << "velmor-cli: unknown command \"" << name << "\"\n";
-    return usage();
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        std::cout << usageLine(*command) << "\n";
+        return kSuccess;
+    }
+    try {
+        return command->run(args);
+    } catch (const UsageError& error) {
+        std::cerr << "velmor-cli " << command->name << ": " << error.what() << "\n"
+                  << usageLine(*command) << "\n";
+        return kUsageError;
+    }
 }

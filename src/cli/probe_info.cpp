@@ -2,8 +2,9 @@
 
 #include "base/datetime.hpp"
 #include "base/errors.hpp"
+#include "cli/columns.hpp"
 #include "cli/probe_session.hpp"
-#include "operations/read_probe.hpp"
+#include "operations/probe_connection.hpp"
 
 #include <iomanip>
 #include <iostream>
@@ -16,7 +17,7 @@ void printBlock(const HeaderValues& header, int block, const std::array<std::str
         const std::string& value = header.field(block, field);
         if (labels[field] == "Reserved" && value.empty())
             continue;
-        std::cout << "  " << std::left << std::setw(40) << labels[field] << value << "\n";
+        std::cout << "  " << padded(labels[field], 40) << value << "\n";
     }
 }
 } // namespace
@@ -24,30 +25,24 @@ void printBlock(const HeaderValues& header, int block, const std::array<std::str
 int runProbeInfo(Arguments args) {
     Options options(args);
     auto session = openProbeSession(options);
+    options.rejectUnknown();
+    options.positional(0, "");
     if (!session)
-        return kUsageError;
-    if (!options.positional().empty() || !options.unknown().empty()) {
-        std::cerr << "usage: velmor-cli probe-info [--simulate[=STATE_FILE]] [--fault=NAME,...] "
-                     "[--device=VID:PID]\n";
-        return kUsageError;
-    }
-    ProbeLink& link = *session->link;
-    if (!link.connect()) {
-        session->ui.warn(kConnectionFailedText);
         return kDataError;
-    }
+    auto connection = ProbeConnection::open(*session->link, session->ui);
+    if (!connection)
+        return kDataError;
     try {
-        const std::string version = link.readVersion().value_or(kUnknownVersionText);
-        const int operatingHours = link.readCounterIfSupported(version == kUnknownVersionText ? "" : version);
-        const int records = link.readMeasurementCount();
-        const DateTime clock = link.readClock();
-        const HeaderValues header = link.readHeader({}).value_or(HeaderValues{});
-        link.disconnect();
+        const ProbeSummary summary = readProbeSummary(connection->link(), HeaderValues{}, "");
+        const DateTime clock = connection->link().readClock();
+        connection->close();
 
+        const HeaderValues& header = summary.header;
         const Labels& labels = Labels::english();
-        std::cout << "Firmware version: " << version << "\n"
-                  << "Operating hours:  " << operatingHours << "\n"
-                  << "Records stored:   " << records << "\n"
+        std::cout << "Firmware version: " << (summary.versionAnswered ? summary.picVersion : kUnknownVersionText)
+                  << "\n"
+                  << "Operating hours:  " << summary.operatingHours << "\n"
+                  << "Records stored:   " << summary.measurementCount << "\n"
                   << "Probe clock:      " << formatDateTime(clock, kDateTimeSecondsPattern) << "\n"
                   << "\nMaster\n";
         printBlock(header, 0, labels.master);
@@ -56,7 +51,6 @@ int runProbeInfo(Arguments args) {
             printBlock(header, block, labels.sensor);
         }
     } catch (const Error& error) {
-        link.disconnect();
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return kDataError;
     }

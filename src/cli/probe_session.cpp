@@ -3,23 +3,55 @@
 #include "base/errors.hpp"
 #include "base/numbers.hpp"
 #include "link/simulated_probe.hpp"
+#include "operations/read_probe.hpp"
+#include "transport/transport_factory.hpp"
 
 #include <atomic>
+#include <cstring>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <unistd.h>
 
-#ifdef VELMOR_HAVE_USB
-#include "usb/libusb_transport.hpp"
-#endif
-
 namespace velmor::cli {
 
 namespace {
 std::atomic<bool> interrupted{false};
-void onInterrupt(int) {
-    interrupted = true;
+std::atomic<bool> readingWindowShown{false};
+
+// The working folder's files, kept as plain texts so that the interrupt handler can remove them with the
+// calls a signal handler may make.
+constexpr std::size_t kMaxPath = 4096;
+constexpr int kWorkFiles = 3;
+char workPaths[kWorkFiles + 1][kMaxPath]; // the files, then the folder
+std::atomic<bool> workFolderSet{false};
+
+void rememberWorkFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path files[kWorkFiles] = {
+        folder / kMemoryDumpName, folder / kWorkingFileName, folder / (std::string(kWorkingFileName) + ".writing")};
+    for (int i = 0; i <= kWorkFiles; ++i) {
+        const std::string text = (i < kWorkFiles ? files[i] : folder).string();
+        if (text.size() >= kMaxPath)
+            return;
+        std::memcpy(workPaths[i], text.c_str(), text.size() + 1);
+    }
+    workFolderSet = true;
+}
+
+// Ctrl-C: while the reading window is shown it is its Cancel; at any other time it ends the tool, which
+// first removes its working folder.
+void onInterrupt(int signal) {
+    if (readingWindowShown) {
+        interrupted = true;
+        return;
+    }
+    if (workFolderSet) {
+        for (int i = 0; i < kWorkFiles; ++i)
+            ::unlink(workPaths[i]);
+        ::rmdir(workPaths[kWorkFiles]);
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
 }
 
 const char* kindText(MessageKind kind) {
@@ -36,16 +68,6 @@ const char* kindText(MessageKind kind) {
     return "";
 }
 
-// The --simulate option with or without its value (a following argument is never taken as its value).
-std::optional<std::string> simulateOption(Options& options, bool& given) {
-    std::string value;
-    given = options.flag("--simulate");
-    if (!given && options.value("--simulate", value)) {
-        given = true;
-        return value;
-    }
-    return std::nullopt;
-}
 } // namespace
 
 Button TerminalUi::showMessage(const Message& message) {
@@ -56,14 +78,14 @@ Button TerminalUi::showMessage(const Message& message) {
 TerminalProgress::TerminalProgress() = default;
 
 TerminalProgress::~TerminalProgress() {
-    std::signal(SIGINT, SIG_DFL);
+    readingWindowShown = false;
 }
 
-// Ctrl-C is Cancel only while the window is shown; before and after, it ends the tool as usual.
+// Ctrl-C is Cancel only while the window is shown; before and after, it ends the tool.
 void TerminalProgress::show() {
     visible_ = true;
     interrupted = false;
-    std::signal(SIGINT, onInterrupt);
+    readingWindowShown = true;
     operation_ = "Reading Probe... Please Wait !";
     percent_ = -1;
     draw(true);
@@ -73,8 +95,9 @@ void TerminalProgress::close() {
     if (visible_ && ::isatty(STDERR_FILENO))
         std::cerr << "\n";
     visible_ = false;
-    std::signal(SIGINT, SIG_DFL);
+    readingWindowShown = false;
 }
+
 
 void TerminalProgress::setOperation(const std::string& text) {
     operation_ = text;
@@ -126,69 +149,59 @@ void TerminalProgress::draw(bool force) {
 ProbeSession::~ProbeSession() {
     link.reset();
     transport.reset();
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    workFolderSet = false;
     std::error_code ignored;
-    std::filesystem::remove_all(workDirectory, ignored);
+    if (!workDirectory.empty())
+        std::filesystem::remove_all(workDirectory, ignored);
 }
 
 std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
     auto session = std::make_unique<ProbeSession>();
-    bool simulate = false;
-    const auto stateFile = simulateOption(options, simulate);
+    std::string stateFile;
+    const bool simulate = options.flagOrValue("--simulate", stateFile);
     std::string faultList, device, rate;
     const bool faultsGiven = options.value("--fault", faultList);
     const bool rateGiven = options.value("--rate", rate);
     const bool deviceGiven = options.value("--device", device);
-    try {
-        if (simulate) {
-            SimulatedProbe::Options probeOptions;
-            std::string_view rest = faultList;
-            while (!rest.empty()) {
-                const auto comma = rest.find(',');
-                const std::string_view name = rest.substr(0, comma);
-                const auto fault = probeFaultNamed(name);
-                if (!fault) {
-                    std::cerr << "velmor-cli: unknown fault \"" << name << "\"\n";
-                    return nullptr;
-                }
-                probeOptions.faults |= static_cast<unsigned>(*fault);
-                rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-            }
-            if (rateGiven) {
-                const auto bytesPerSecond = tryParseInt(rate);
-                if (!bytesPerSecond || *bytesPerSecond < 0) {
-                    std::cerr << "velmor-cli: --rate wants bytes per second, as 64000\n";
-                    return nullptr;
-                }
-                probeOptions.bytesPerSecond = static_cast<std::size_t>(*bytesPerSecond);
-            }
-            const std::filesystem::path file = stateFile && !stateFile->empty()
-                                                   ? std::filesystem::path(*stateFile)
-                                                   : defaultSimulatedProbeFile();
-            std::filesystem::create_directories(file.parent_path().empty() ? "." : file.parent_path());
-            session->transport = SimulatedProbe::fromFile(session->clock, file, probeOptions);
-        } else {
-            if (faultsGiven || rateGiven) {
-                std::cerr << "velmor-cli: --fault and --rate need --simulate\n";
-                return nullptr;
-            }
-#ifdef VELMOR_HAVE_USB
-            usb::LibusbTransport::Options usbOptions;
-            if (deviceGiven) {
-                usbOptions.only = usb::parseVendorProduct(device);
-                if (!usbOptions.only) {
-                    std::cerr << "velmor-cli: --device wants VID:PID in hexadecimal, as 1234:abcd\n";
-                    return nullptr;
-                }
-            }
-            session->transport = std::make_unique<usb::LibusbTransport>(usbOptions);
-#else
-            (void)deviceGiven;
-            std::cerr << "velmor-cli: built without USB support; use --simulate\n";
-            return nullptr;
-#endif
+    TransportChoice choice;
+    if (simulate) {
+        choice.simulation = std::filesystem::path(stateFile); // empty: the default state file
+        std::string_view rest = faultList;
+        while (!rest.empty()) {
+            const auto comma = rest.find(',');
+            const std::string_view name = rest.substr(0, comma);
+            const auto fault = probeFaultNamed(name);
+            if (!fault)
+                throw UsageError("unknown fault \"" + std::string(name) + "\"");
+            choice.simulationOptions.faults |= static_cast<unsigned>(*fault);
+            rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
         }
+        if (rateGiven) {
+            const auto bytesPerSecond = tryParseInt(rate);
+            if (!bytesPerSecond || *bytesPerSecond < 0)
+                throw UsageError("--rate wants bytes per second, as 64000, not \"" + rate + "\"");
+            choice.simulationOptions.bytesPerSecond = static_cast<std::size_t>(*bytesPerSecond);
+        }
+    } else {
+        if (faultsGiven || rateGiven)
+            throw UsageError("--fault and --rate need --simulate");
+        if (!usbSupported())
+            throw UsageError("built without USB support; use --simulate");
+        if (deviceGiven) {
+            choice.device = parseUsbDeviceId(device);
+            if (!choice.device)
+                throw UsageError("--device wants VID:PID in hexadecimal, as 1234:abcd");
+        }
+    }
+    try {
+        session->transport = makeTransport(session->clock, choice);
         session->workDirectory =
             std::filesystem::temp_directory_path() / ("velmor-cli-" + std::to_string(::getpid()));
+        rememberWorkFolder(session->workDirectory);
+        std::signal(SIGINT, onInterrupt);
+        std::signal(SIGTERM, onInterrupt);
         std::filesystem::create_directories(session->workDirectory);
     } catch (const Error& error) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
@@ -197,8 +210,8 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return nullptr;
     }
-    session->link = std::make_unique<ProbeLink>(*session->transport, session->clock, session->pump,
-                                                session->ui, session->workDirectory);
+    session->link =
+        std::make_unique<ProbeLink>(*session->transport, session->clock, session->pump, session->ui);
     return session;
 }
 

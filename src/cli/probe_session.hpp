@@ -51,13 +51,15 @@ struct ProbeSession {
     NoEventPump pump;
     TerminalUi ui;
     std::unique_ptr<Transport> transport;
-    std::filesystem::path workDirectory; // the link's "read.tmp" and "meas.tmp", removed at the end
+    std::filesystem::path workDirectory; // the reading's "meas.tmp" and "meas.mra", removed at the end
     std::unique_ptr<ProbeLink> link;
     ~ProbeSession();
 };
 
 // Takes --simulate[=STATE_FILE], --fault=NAME[,NAME...], --rate=BYTES_PER_SECOND and --device=VID:PID from
-// the options. Nothing, after a message, when they are wrong.
+// the options; throws UsageError when they are wrong. Nothing, after a message, when the simulated probe's
+// state file cannot be read or the working folder made (a data error). From here on Ctrl-C outside the
+// reading window ends the tool after removing the working folder.
 std::unique_ptr<ProbeSession> openProbeSession(Options& options);
 
 } // namespace velmor::cli

@@ -1,23 +1,60 @@
 // velmor-cli read: "Read All Data" from a terminal: the probe's memory into a measurement file.
 
 #include "base/errors.hpp"
+#include "cli/measurement_input.hpp"
 #include "cli/probe_session.hpp"
 #include "operations/read_probe.hpp"
 
 #include <iostream>
+#include <unistd.h>
 
 namespace velmor::cli {
+
+namespace {
+
+// Whether the measurement file can be written, checked before anything is asked of the probe: a whole
+// memory transfer must not end in "cannot create".
+std::string whyNotWritable(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (!std::filesystem::is_directory(folder, error))
+        return "the folder " + folder.string() + " does not exist";
+    if (std::filesystem::is_directory(file, error))
+        return file.string() + " is a folder";
+    if (::access(folder.c_str(), W_OK) != 0)
+        return "the folder " + folder.string() + " cannot be written";
+    if (std::filesystem::exists(file, error) && ::access(file.c_str(), W_OK) != 0)
+        return file.string() + " cannot be written";
+    return {};
+}
+
+// Copied beside the destination and renamed into place, so a full disk never leaves half a file.
+void copyInPlace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::path writing = to;
+    writing += ".writing";
+    try {
+        std::filesystem::copy_file(from, writing, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::rename(writing, to);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(writing, ignored);
+        throw;
+    }
+}
+
+} // namespace
 
 int runRead(Arguments args) {
     Options options(args);
     auto session = openProbeSession(options);
-    const auto files = options.positional();
+    options.rejectUnknown();
+    const std::filesystem::path out = options.positional(1, "the measurement file to write").front();
     if (!session)
-        return kUsageError;
-    if (files.size() != 1 || !options.unknown().empty()) {
-        std::cerr << "usage: velmor-cli read OUT.mra [--simulate[=STATE_FILE]] [--fault=NAME,...] "
-                     "[--device=VID:PID]\n";
-        return kUsageError;
+        return kDataError;
+    if (const std::string why = whyNotWritable(out); !why.empty()) {
+        std::cerr << "velmor-cli: cannot write " << out.string() << ": " << why
+                  << "; nothing was read from the probe\n";
+        return kDataError;
     }
     MeasurementData data;
     TerminalProgress readingWindow;
@@ -26,11 +63,16 @@ int runRead(Arguments args) {
                                                     Labels::english(), session->ui, readingWindow, nullptr});
         if (!result.sessionLoaded)
             return kDataError;
-        std::filesystem::copy_file(session->workDirectory / kWorkingFileName, files[0],
-                                   std::filesystem::copy_options::overwrite_existing);
+        copyInPlace(session->workDirectory / kWorkingFileName, out);
         if (result.outcome != ReadProbeOutcome::Loaded)
             return kDataError;
-        std::cout << files[0] << ": " << result.recordsRead << " records of probe "
+        printLoadNotice(out.string(), data.loadReport);
+        if (result.cancelled) {
+            std::cerr << "velmor-cli: reading cancelled: " << out.string() << " holds " << result.recordsRead
+                      << " of the probe's " << result.recordsExpected << " records\n";
+            return kCancelled;
+        }
+        std::cout << out.string() << ": " << result.recordsRead << " records of probe "
                   << data.header.masterField(master::kProbeNumber) << " (sensors: " << data.sensorCount
                   << ", firmware " << data.picVersion << ", operating hours: " << data.operatingHours
                   << ")\n";

@@ -2,28 +2,7 @@
 
 #include "link/transport.hpp"
 
-#include <charconv>
-
 namespace velmor::usb {
-
-std::optional<VendorProduct> parseVendorProduct(std::string_view text) {
-    const auto colon = text.find(':');
-    if (colon == std::string_view::npos || colon == 0 || colon > 4 || text.size() - colon - 1 == 0 ||
-        text.size() - colon - 1 > 4)
-        return std::nullopt;
-    VendorProduct ids;
-    auto parse = [](std::string_view part, std::uint16_t& into) {
-        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), into, 16);
-        return error == std::errc{} && end == part.data() + part.size();
-    };
-    if (!parse(text.substr(0, colon), ids.vendor) || !parse(text.substr(colon + 1), ids.product))
-        return std::nullopt;
-    return ids;
-}
-
-std::optional<VendorProduct> probeDeviceSetting(const SettingsFile& settings) {
-    return parseVendorProduct(settings.readString("USB", "Device", ""));
-}
 
 namespace {
 // The vendor-specific interface of a configuration that has both stream endpoints, if there is one.
@@ -58,7 +37,7 @@ std::optional<ProbeCandidate> probeInterface(const libusb_config_descriptor& con
 } // namespace
 
 std::vector<ProbeCandidate> findProbeCandidates(libusb_context* context,
-                                                const std::optional<VendorProduct>& only) {
+                                                const std::optional<UsbDeviceId>& only) {
     std::vector<ProbeCandidate> found;
     libusb_device** list = nullptr;
     const ssize_t count = libusb_get_device_list(context, &list);

@@ -17,6 +17,6 @@ struct ProbeCandidate {
 
 // In the order libusb lists the devices.
 std::vector<ProbeCandidate> findProbeCandidates(libusb_context* context,
-                                                const std::optional<VendorProduct>& only);
+                                                const std::optional<UsbDeviceId>& only);
 
 } // namespace velmor::usb

@@ -30,9 +30,13 @@ struct EndpointStream {
     bool stopping = false; // guarded by Impl::mutex
     int errors = 0;
     int maxErrors = 0;
+    bool toldOfEventLoopFailure = false; // guarded by Impl::mutex
 };
 
+// The code the program decides on, with libusb's own name of the error.
 UsbStatus statusOf(int libusbError);
+// How long a stream transfer waits for the probe before it is handed back and sent again.
+inline constexpr unsigned kStreamTransferTimeOutMs = 1000;
 
 struct LibusbTransport::Impl {
     LibusbTransport::Options options;
@@ -41,7 +45,6 @@ struct LibusbTransport::Impl {
     libusb_device_handle* handle = nullptr;
     ProbeCandidate opened;
     bool claimed = false;
-    std::string advice;
 
     std::thread eventThread;
     std::atomic<bool> quit{false};
@@ -56,6 +59,8 @@ struct LibusbTransport::Impl {
 
     static std::size_t streamIndex(std::uint8_t endpoint) { return endpoint == kMemoryEndpoint ? 0 : 1; }
     void stop(EndpointStream& stream);
+    // The event loop failed: each running stream hears of it once. On the event thread.
+    void eventLoopFailed(UsbStatus status);
     void closeDevice();
 };
 

@@ -7,11 +7,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace velmor::usb {
 
 namespace {
-// Longer than any cancel takes; a transfer still out after it is left alone rather than freed under libusb.
+// Longer than any cancel takes, and than a transfer's own time-out; a transfer still out after it is left
+// alone rather than freed under libusb.
 constexpr auto kDrainTimeOut = std::chrono::seconds(2);
 
 void push(LibusbTransport::Impl& impl, std::uint8_t endpoint, UsbStatus status,
@@ -25,6 +27,27 @@ void push(LibusbTransport::Impl& impl, std::uint8_t endpoint, UsbStatus status,
     impl.queue.push_back(completion);
 }
 
+// libusb's own name of a transfer's end, for messages and traces.
+const char* transferStatusName(libusb_transfer_status status) {
+    switch (status) {
+    case LIBUSB_TRANSFER_COMPLETED:
+        return "LIBUSB_TRANSFER_COMPLETED";
+    case LIBUSB_TRANSFER_ERROR:
+        return "LIBUSB_TRANSFER_ERROR";
+    case LIBUSB_TRANSFER_TIMED_OUT:
+        return "LIBUSB_TRANSFER_TIMED_OUT";
+    case LIBUSB_TRANSFER_CANCELLED:
+        return "LIBUSB_TRANSFER_CANCELLED";
+    case LIBUSB_TRANSFER_STALL:
+        return "LIBUSB_TRANSFER_STALL";
+    case LIBUSB_TRANSFER_NO_DEVICE:
+        return "LIBUSB_TRANSFER_NO_DEVICE";
+    case LIBUSB_TRANSFER_OVERFLOW:
+        return "LIBUSB_TRANSFER_OVERFLOW";
+    }
+    return "LIBUSB_TRANSFER_UNKNOWN";
+}
+
 // Runs on the event thread.
 void LIBUSB_CALL onTransfer(libusb_transfer* transfer) {
     auto& stream = *static_cast<EndpointStream*>(transfer->user_data);
@@ -33,6 +56,9 @@ void LIBUSB_CALL onTransfer(libusb_transfer* transfer) {
     bool resubmit = !stream.stopping;
     switch (transfer->status) {
     case LIBUSB_TRANSFER_COMPLETED:
+    case LIBUSB_TRANSFER_TIMED_OUT:
+        // A time-out only bounds how long a transfer waits: what it had received is data like any other,
+        // and the transfer goes out again.
         if (transfer->actual_length > 0 && !stream.stopping)
             push(impl, stream.endpoint, usb_status::kSuccess, transfer->buffer,
                  static_cast<std::size_t>(transfer->actual_length));
@@ -41,12 +67,12 @@ void LIBUSB_CALL onTransfer(libusb_transfer* transfer) {
         resubmit = false;
         break;
     case LIBUSB_TRANSFER_NO_DEVICE:
-        push(impl, stream.endpoint, usb_status::kDeviceGone);
+        push(impl, stream.endpoint, {UsbCode::DeviceGone, transferStatusName(transfer->status)});
         resubmit = false;
         break;
-    default: // error, stall, overflow, time-out
+    default: // error, stall, overflow
         if (!stream.stopping)
-            push(impl, stream.endpoint, usb_status::kIoError);
+            push(impl, stream.endpoint, {UsbCode::IoError, transferStatusName(transfer->status)});
         resubmit = resubmit && ++stream.errors <= stream.maxErrors;
         break;
     }
@@ -76,6 +102,7 @@ UsbStatus LibusbTransport::startReading(std::uint8_t endpoint, std::size_t buffe
         endpoint == kMemoryEndpoint ? impl_->opened.memoryTransferType : impl_->opened.headerTransferType;
     std::lock_guard lock(impl_->mutex);
     stream.stopping = false;
+    stream.toldOfEventLoopFailure = false;
     UsbStatus status = usb_status::kSuccess;
     for (int i = 0; i < numberOfBuffers; ++i) {
         libusb_transfer* transfer = libusb_alloc_transfer(0);
@@ -89,10 +116,11 @@ UsbStatus LibusbTransport::startReading(std::uint8_t endpoint, std::size_t buffe
         }
         if (type == LIBUSB_TRANSFER_TYPE_INTERRUPT)
             libusb_fill_interrupt_transfer(transfer, impl_->handle, endpoint, buffer,
-                                           static_cast<int>(bufferSize), onTransfer, &stream, 0);
+                                           static_cast<int>(bufferSize), onTransfer, &stream,
+                                           kStreamTransferTimeOutMs);
         else
             libusb_fill_bulk_transfer(transfer, impl_->handle, endpoint, buffer, static_cast<int>(bufferSize),
-                                      onTransfer, &stream, 0);
+                                      onTransfer, &stream, kStreamTransferTimeOutMs);
         transfer->flags = LIBUSB_TRANSFER_FREE_BUFFER;
         stream.transfers.push_back(transfer);
         if (const int error = libusb_submit_transfer(transfer); error != 0) {
@@ -119,6 +147,13 @@ void LibusbTransport::Impl::stop(EndpointStream& stream) {
     stream.transfers.clear();
     stream.inFlight = 0;
     std::erase_if(queue, [&](const Completion& c) { return c.endpoint == stream.endpoint; });
+}
+
+void LibusbTransport::Impl::eventLoopFailed(UsbStatus status) {
+    std::lock_guard lock(mutex);
+    for (EndpointStream& stream : streams)
+        if (stream.inFlight > 0 && !stream.stopping && !std::exchange(stream.toldOfEventLoopFailure, true))
+            push(*this, stream.endpoint, status);
 }
 
 void LibusbTransport::stopReading(std::uint8_t endpoint) {

@@ -3,6 +3,7 @@
 #include "base/errors.hpp"
 #include "usb/libusb_impl.hpp"
 
+#include <chrono>
 #include <string>
 
 namespace velmor::usb {
@@ -15,18 +16,23 @@ constexpr std::uint8_t kVendorOut = 0x40;
 } // namespace
 
 UsbStatus statusOf(int libusbError) {
+    const char* name = libusb_error_name(libusbError);
     switch (libusbError) {
     case LIBUSB_SUCCESS:
         return usb_status::kSuccess;
     case LIBUSB_ERROR_ACCESS:
-        return usb_status::kAccessDenied;
+        return {UsbCode::AccessDenied, name};
+    case LIBUSB_ERROR_BUSY:
+        return {UsbCode::Busy, name};
+    case LIBUSB_ERROR_TIMEOUT:
+        return {UsbCode::TimedOut, name};
     case LIBUSB_ERROR_NO_DEVICE:
     case LIBUSB_ERROR_NOT_FOUND:
-        return usb_status::kDeviceGone;
+        return {UsbCode::DeviceGone, name};
     case LIBUSB_ERROR_INVALID_PARAM:
-        return usb_status::kInvalidArgument;
+        return {UsbCode::InvalidArgument, name};
     default:
-        return usb_status::kIoError;
+        return {UsbCode::IoError, name};
     }
 }
 
@@ -42,7 +48,14 @@ LibusbTransport::LibusbTransport(Options options) : impl_(std::make_unique<Impl>
     impl_->eventThread = std::thread([impl = impl_.get()] {
         while (!impl->quit) {
             timeval interval{0, 100000};
-            libusb_handle_events_timeout_completed(impl->context, &interval, nullptr);
+            const int error = libusb_handle_events_timeout_completed(impl->context, &interval, nullptr);
+            // Interrupted is how the destructor wakes the loop. Any other failure means no transfer of ours
+            // will complete: the running streams are told once, so that the link reports a broken transfer
+            // instead of waiting for buffers that never come, and the loop pauses rather than spins.
+            if (error != 0 && error != LIBUSB_ERROR_INTERRUPTED) {
+                impl->eventLoopFailed(statusOf(error));
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
         }
     });
 }
@@ -67,7 +80,6 @@ int LibusbTransport::enumerateDevices() {
 }
 
 UsbStatus LibusbTransport::openDevice(int deviceNumber) {
-    impl_->advice.clear();
     if (impl_->handle)
         return usb_status::kAlreadyOpen;
     if (deviceNumber < 0 || deviceNumber >= static_cast<int>(impl_->candidates.size()))
@@ -76,13 +88,6 @@ UsbStatus LibusbTransport::openDevice(int deviceNumber) {
     const int error = libusb_open(candidate.device, &impl_->handle);
     if (error != 0) {
         impl_->handle = nullptr;
-        if (error == LIBUSB_ERROR_ACCESS)
-            impl_->advice =
-                "This user may not open the probe (USB bus " +
-                std::to_string(libusb_get_bus_number(candidate.device)) + ", device " +
-                std::to_string(libusb_get_device_address(candidate.device)) +
-                "). Install the udev rule: sudo cp packaging/60-velmor-probe.rules /etc/udev/rules.d/ "
-                "&& sudo udevadm control --reload && sudo udevadm trigger, then plug the probe in again.";
         return statusOf(error);
     }
     impl_->opened = candidate;
@@ -118,7 +123,7 @@ UsbStatus LibusbTransport::bindEndpoint(std::uint8_t endpoint) {
             return statusOf(error);
     }
     // A halt left by an earlier session (a stall, a transfer error) would fail every read of the endpoint
-    // until the probe is unplugged; the old driver's set-configuration cleared it on every connect.
+    // until the probe is unplugged: it is cleared on every connect.
     return statusOf(libusb_clear_halt(impl_->handle, endpoint));
 }
 
@@ -158,10 +163,6 @@ void LibusbTransport::Impl::closeDevice() {
     claimed = false;
     libusb_close(handle);
     handle = nullptr;
-}
-
-std::string LibusbTransport::lastFailureAdvice() const {
-    return impl_->advice;
 }
 
 } // namespace velmor::usb

@@ -6,31 +6,21 @@
 // resubmitted at once, and the queue is handed to the link when it pumps (deliverCompletions), so the link
 // never sees another thread. Stopping a stream cancels its transfers and waits until every one is back.
 
-#include "files/settings.hpp"
 #include "link/transport.hpp"
+#include "link/usb_device_id.hpp"
 
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace velmor::usb {
-
-struct VendorProduct {
-    std::uint16_t vendor = 0;
-    std::uint16_t product = 0;
-};
-// "vvvv:pppp" in hexadecimal; nothing for anything else.
-std::optional<VendorProduct> parseVendorProduct(std::string_view text);
-// The vendor:product id the settings file narrows the search to: key "Device" of section "USB" of velmor.ini.
-std::optional<VendorProduct> probeDeviceSetting(const SettingsFile& settings);
 
 class LibusbTransport final : public Transport {
 public:
     struct Options {
-        std::optional<VendorProduct> only; // narrows the search to one vendor:product id
+        std::optional<UsbDeviceId> only; // narrows the search to one vendor:product id
         std::chrono::milliseconds controlTimeOut{2000};
     };
     // Throws velmor::Error when libusb cannot be initialised.
@@ -52,7 +42,6 @@ public:
     void stopReading(std::uint8_t endpoint) override;
     void release() override;
     std::size_t deliverCompletions() override;
-    std::string lastFailureAdvice() const override;
 
     struct Impl;
 

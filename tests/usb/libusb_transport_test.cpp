@@ -4,6 +4,7 @@
 #include "core/link/link_fakes.hpp"
 #include "link/link_error.hpp"
 #include "link/probe_link.hpp"
+#include "link/probe_protocol.hpp"
 #include "operations/read_probe.hpp"
 #include "usb/libusb_transport.hpp"
 #include "usb/probe_emulator.hpp"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 #include <iterator>
 #include <string_view>
 #include <unistd.h>
@@ -29,6 +31,8 @@ SimulatedProbeState stoppedWith(int records, int sensors) {
     state.origin = now - records * 15 / 1440.0;
     return state;
 }
+
+void ignoreRecords(std::span<const std::uint8_t>) {}
 
 std::string fileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -57,7 +61,7 @@ protected:
     void start(SimulatedProbeState state, ProbeFaults faults = 0) {
         emulator = std::make_unique<ProbeEmulator>(std::move(state), faults);
         transport = std::make_unique<usb::LibusbTransport>();
-        link = std::make_unique<ProbeLink>(*transport, clock, pump, ui, directory);
+        link = std::make_unique<ProbeLink>(*transport, clock, pump, ui);
     }
 
     SystemClock clock;
@@ -86,9 +90,9 @@ TEST_F(LibusbTest, FindsTheProbeAndChecksNameAndIdentity) {
 
 TEST_F(LibusbTest, TheSettingsNarrowTheSearchToOneVendorAndProduct) {
     emulator = std::make_unique<ProbeEmulator>(stoppedWith(10, 1));
-    EXPECT_EQ(usb::LibusbTransport({.only = usb::VendorProduct{0xfff0, 0x0101}}).enumerateDevices(), 1);
-    usb::LibusbTransport other({.only = usb::parseVendorProduct("fff0:0102")});
-    ProbeLink otherLink(other, clock, pump, ui, directory);
+    EXPECT_EQ(usb::LibusbTransport({.only = UsbDeviceId{0xfff0, 0x0101}}).enumerateDevices(), 1);
+    usb::LibusbTransport other({.only = parseUsbDeviceId("fff0:0102")});
+    ProbeLink otherLink(other, clock, pump, ui);
     EXPECT_FALSE(otherLink.connect());
     EXPECT_EQ(ui.texts(), std::vector<std::string>{"USB Peripheral Not Found."});
 }
@@ -98,6 +102,43 @@ TEST_F(LibusbTest, AnotherMakersDeviceIsRefusedSilently) {
     EXPECT_FALSE(link->connect());
     EXPECT_TRUE(emulator->requests().empty());
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(LibusbTest, ADeviceAnotherProgramHoldsIsRefusedWithItsReason) {
+    start(stoppedWith(10, 1), unsigned(ProbeFault::Busy));
+    EXPECT_FALSE(link->connect());
+    ASSERT_EQ(ui.texts().size(), 2u);
+    EXPECT_EQ(ui.texts()[0], "Cannot Open USB Driver.");
+    EXPECT_EQ(ui.texts()[1], std::string(kDeviceBusyReasonText) + " [LIBUSB_ERROR_BUSY]");
+    EXPECT_EQ(link->lastStatus(), usb_status::kBusy);
+}
+
+TEST_F(LibusbTest, StreamTransfersThatTimeOutAreSentAgainAndLoseNothing) {
+    start(stoppedWith(100, 1));
+    ASSERT_TRUE(link->connect());
+    std::vector<std::uint8_t> received, buffer;
+    long failures = 0;
+    transport->setCompletionHandler([&](std::uint8_t endpoint) {
+        if (transport->readData(endpoint, buffer).ok())
+            received.insert(received.end(), buffer.begin(), buffer.end());
+        else
+            ++failures;
+    });
+    ASSERT_TRUE(transport->startReading(kMemoryEndpoint, 64, 8, 5).ok());
+    // Nothing to send for longer than a transfer waits: every transfer times out at least once.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(transport->deliverCompletions(), 0u);
+    ASSERT_TRUE(transport->vendorOut(probe::kReadMemory, {}).ok());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (received.size() < 64 + 100 * 64 && std::chrono::steady_clock::now() < deadline) {
+        transport->deliverCompletions();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(received.size(), 64u + 100 * 64);
+    EXPECT_EQ(failures, 0);
+    transport->stopReading(kMemoryEndpoint);
+    EXPECT_EQ(emulator->urbsInFlight(), 0);
+    transport->setCompletionHandler({});
 }
 
 TEST_F(LibusbTest, ControlRequestsCarryTheirPayloadBothWays) {
@@ -126,21 +167,20 @@ TEST_F(LibusbTest, ReadAllDataThroughLibusb) {
     EXPECT_EQ(result.recordsRead, 1500);
     EXPECT_EQ(data.series.length(), 1500u);
     EXPECT_EQ(data.header.masterField(master::kProbeNumber), "R1042");
-    EXPECT_EQ(fileBytes(link->transferFile()).size(), 64u + 1500 * 64);
     EXPECT_EQ(emulator->urbsInFlight(), 0); // every transfer came back at the stop
 
     // The same bytes as the simulated probe gives without USB in between.
     FakeClock fakeClock;
     FakePump fakePump;
     SimulatedProbe direct(fakeClock, state);
-    const auto directDirectory = directory / "direct";
-    std::filesystem::create_directories(directDirectory);
-    ProbeLink directLink(direct, fakeClock, fakePump, ui, directDirectory);
+    ProbeLink directLink(direct, fakeClock, fakePump, ui);
     ASSERT_TRUE(directLink.connect());
     HeaderValues header;
     header = directLink.readHeader(header).value();
-    directLink.readMemory(header, 1500);
-    EXPECT_EQ(fileBytes(link->memoryDump()), fileBytes(directLink.memoryDump()));
+    std::string records;
+    directLink.readMemory(header, 1500,
+                          [&](std::span<const std::uint8_t> r) { records.append(r.begin(), r.end()); });
+    EXPECT_EQ(fileBytes(directory / kMemoryDumpName), records);
 }
 
 TEST_F(LibusbTest, UnpluggedMidTransferIsAClearErrorNotAHang) {
@@ -151,7 +191,7 @@ TEST_F(LibusbTest, UnpluggedMidTransferIsAClearErrorNotAHang) {
     emulator->unplugAfter(emulator->streamBytesSent() + 40 * 64);
     const auto before = std::chrono::steady_clock::now();
     try {
-        link->readMemory(header, 2000);
+        link->readMemory(header, 2000, ignoreRecords);
         ADD_FAILURE() << "the unplug went unnoticed";
     } catch (const LinkError& error) {
         EXPECT_NE(std::string(error.what()).find("disconnected"), std::string::npos) << error.what();
@@ -168,12 +208,12 @@ TEST_F(LibusbTest, AStalledEndpointIsAClearErrorAndTheNextConnectClearsIt) {
     HeaderValues header;
     header = link->readHeader(header).value();
     emulator->haltAfter(emulator->streamBytesSent() + 40 * 64);
-    EXPECT_THROW(link->readMemory(header, 2000), LinkError);
+    EXPECT_THROW(link->readMemory(header, 2000, ignoreRecords), LinkError);
     EXPECT_EQ(emulator->urbsInFlight(), 0);
     link->disconnect();
 
     // Repeating the reading, as the message says, works without unplugging the probe.
     ASSERT_TRUE(link->connect());
     header = link->readHeader(header).value();
-    EXPECT_EQ(link->readMemory(header, 2000).recordsStored, 2000);
+    EXPECT_EQ(link->readMemory(header, 2000, ignoreRecords).recordsStored, 2000);
 }

@@ -98,8 +98,15 @@ struct ProbeEmulator::Impl {
             return TRUE;
         }
         case USBDEVFS_CLAIMINTERFACE:
-        case USBDEVFS_RELEASEINTERFACE:
         case USBDEVFS_DISCONNECT_CLAIM:
+            // Another program holding the interface is what the kernel answers with EBUSY.
+            if (!unplugged && (probe->options().faults & unsigned(ProbeFault::Busy))) {
+                umockdev_ioctl_client_complete(client, -1, EBUSY);
+                return TRUE;
+            }
+            umockdev_ioctl_client_complete(client, unplugged ? -1 : 0, unplugged ? ENODEV : 0);
+            return TRUE;
+        case USBDEVFS_RELEASEINTERFACE:
         case USBDEVFS_RESET:
             umockdev_ioctl_client_complete(client, unplugged ? -1 : 0, unplugged ? ENODEV : 0);
             return TRUE;

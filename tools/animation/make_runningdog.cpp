@@ -1,5 +1,7 @@
-// Draws the running dog of the progress windows and writes it as an animated GIF (Qt reads GIF but cannot
-// write it, hence the small encoder below). Usage: velmor-make-animation OUT.gif
+// Draws the running dog of the progress windows and writes it as an animated GIF.
+// Usage: velmor-make-animation OUT.gif
+#include "gif_writer.hpp"
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,10 +21,9 @@ constexpr int kWidth = 96;
 constexpr int kHeight = 64;
 constexpr int kFrames = 8;
 constexpr int kFrameDelayCs = 8; // hundredths of a second
-constexpr int kMinCodeSize = 4;  // 16 colours
 
 // Index 0 is transparent.
-const std::array<QRgb, 16> kPalette = {
+const gif::Palette kPalette = {
     qRgb(255, 255, 255), qRgb(92, 58, 33),    qRgb(150, 98, 56),   qRgb(196, 146, 98),
     qRgb(20, 20, 20),    qRgb(160, 160, 160), qRgb(210, 210, 210), qRgb(200, 40, 40),
     qRgb(0, 0, 0),       qRgb(0, 0, 0),       qRgb(0, 0, 0),       qRgb(0, 0, 0),
@@ -94,138 +95,6 @@ QImage drawFrame(int frame) {
     return image;
 }
 
-std::vector<std::uint8_t> toIndexes(const QImage& image) {
-    std::vector<std::uint8_t> indexes;
-    indexes.reserve(static_cast<std::size_t>(kWidth) * kHeight);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (qAlpha(pixel) < 128) {
-                indexes.push_back(0);
-                continue;
-            }
-            int best = 1, bestDistance = 1 << 30;
-            for (int i = 1; i < 8; ++i) {
-                const int dr = qRed(pixel) - qRed(kPalette[i]), dg = qGreen(pixel) - qGreen(kPalette[i]),
-                          db = qBlue(pixel) - qBlue(kPalette[i]);
-                const int distance = dr * dr + dg * dg + db * db;
-                if (distance < bestDistance) {
-                    bestDistance = distance;
-                    best = i;
-                }
-            }
-            indexes.push_back(static_cast<std::uint8_t>(best));
-        }
-    return indexes;
-}
-
-class BitWriter {
-public:
-    void write(int code, int bits) {
-        accumulator_ |= static_cast<std::uint32_t>(code) << count_;
-        count_ += bits;
-        while (count_ >= 8) {
-            bytes.push_back(static_cast<std::uint8_t>(accumulator_ & 0xFF));
-            accumulator_ >>= 8;
-            count_ -= 8;
-        }
-    }
-    void finish() {
-        if (count_ > 0)
-            bytes.push_back(static_cast<std::uint8_t>(accumulator_ & 0xFF));
-        accumulator_ = 0;
-        count_ = 0;
-    }
-    std::vector<std::uint8_t> bytes;
-
-private:
-    std::uint32_t accumulator_ = 0;
-    int count_ = 0;
-};
-
-// Variable-length-code LZW as GIF expects it.
-std::vector<std::uint8_t> compress(const std::vector<std::uint8_t>& indexes) {
-    const int clearCode = 1 << kMinCodeSize;
-    std::vector<std::array<int, 16>> next(4096);
-    auto reset = [&] {
-        for (auto& entry : next)
-            entry.fill(0);
-    };
-    reset();
-    BitWriter out;
-    int codeSize = kMinCodeSize + 1;
-    int maxCode = clearCode + 1;
-    out.write(clearCode, codeSize);
-    int current = -1;
-    for (const std::uint8_t value : indexes) {
-        if (current < 0) {
-            current = value;
-        } else if (next[current][value]) {
-            current = next[current][value];
-        } else {
-            out.write(current, codeSize);
-            next[current][value] = ++maxCode;
-            if (maxCode >= (1 << codeSize))
-                ++codeSize;
-            if (maxCode == 4095) {
-                out.write(clearCode, codeSize);
-                reset();
-                codeSize = kMinCodeSize + 1;
-                maxCode = clearCode + 1;
-            }
-            current = value;
-        }
-    }
-    out.write(current, codeSize);
-    out.write(clearCode, codeSize);
-    out.write(clearCode + 1, kMinCodeSize + 1);
-    out.finish();
-    return out.bytes;
-}
-
-void put16(std::vector<std::uint8_t>& out, int value) {
-    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-std::vector<std::uint8_t> encodeGif(const std::vector<std::vector<std::uint8_t>>& frames) {
-    std::vector<std::uint8_t> out{'G', 'I', 'F', '8', '9', 'a'};
-    put16(out, kWidth);
-    put16(out, kHeight);
-    out.push_back(0x80 | ((kMinCodeSize - 1) << 4) | (kMinCodeSize - 1)); // global table of 16 colours
-    out.push_back(0);
-    out.push_back(0);
-    for (const QRgb colour : kPalette) {
-        out.push_back(static_cast<std::uint8_t>(qRed(colour)));
-        out.push_back(static_cast<std::uint8_t>(qGreen(colour)));
-        out.push_back(static_cast<std::uint8_t>(qBlue(colour)));
-    }
-    const char loop[] = "\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00";
-    out.insert(out.end(), loop, loop + sizeof(loop) - 1);
-    for (const auto& frame : frames) {
-        // Graphic control: restore to background, transparent index 0.
-        const std::uint8_t control[] = {0x21, 0xF9, 0x04, 0x09, kFrameDelayCs, 0x00, 0x00, 0x00};
-        out.insert(out.end(), std::begin(control), std::end(control));
-        out.push_back(0x2C);
-        put16(out, 0);
-        put16(out, 0);
-        put16(out, kWidth);
-        put16(out, kHeight);
-        out.push_back(0);
-        out.push_back(kMinCodeSize);
-        const std::vector<std::uint8_t> data = compress(frame);
-        for (std::size_t at = 0; at < data.size(); at += 255) {
-            const std::size_t length = std::min<std::size_t>(255, data.size() - at);
-            out.push_back(static_cast<std::uint8_t>(length));
-            out.insert(out.end(), data.begin() + static_cast<long>(at),
-                       data.begin() + static_cast<long>(at + length));
-        }
-        out.push_back(0);
-    }
-    out.push_back(0x3B);
-    return out;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -236,9 +105,9 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     std::vector<std::vector<std::uint8_t>> frames;
     for (int frame = 0; frame < kFrames; ++frame)
-        frames.push_back(toIndexes(drawFrame(frame)));
-    const std::vector<std::uint8_t> gif = encodeGif(frames);
+        frames.push_back(gif::toIndexes(drawFrame(frame), kPalette, 8));
+    const std::vector<std::uint8_t> bytes = gif::encode(kWidth, kHeight, kPalette, frames, kFrameDelayCs);
     std::ofstream file(argv[1], std::ios::binary);
-    file.write(reinterpret_cast<const char*>(gif.data()), static_cast<std::streamsize>(gif.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return file ? 0 : 2;
 }

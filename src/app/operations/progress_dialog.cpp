@@ -2,10 +2,8 @@
 
 #include "app/operations/qt_event_pump.hpp"
 #include "app/shell/paths.hpp"
+#include "app/shell/program_directory.hpp"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,12 +68,11 @@ void ProgressDialog::finish() {
     }
 }
 
-// Loaded at every start, from the program directory; a build or installation keeps a copy beside the program
-// for a program directory that has none. Without either, the window simply has no picture.
+// Loaded at every start, from the program directory, else from the program's data folder (where the build and
+// the installation put it). Without either, the window simply has no picture.
 void ProgressDialog::startAnimation() {
-    QString file = toQString(animationFile_);
-    if (!QFileInfo::exists(file))
-        file = QDir(QCoreApplication::applicationDirPath()).filePath(QFileInfo(file).fileName());
+    const QString file =
+        toQString(findDataFile(animationFile_.parent_path(), animationFile_.filename().string()));
     delete movie_;
     movie_ = new QMovie(file, QByteArray(), this);
     if (!movie_->isValid()) {

@@ -2,6 +2,7 @@
 
 #include "app/display/render.hpp"
 #include "app/shell/command_line.hpp"
+#include "app/shell/emblem.hpp"
 #include "app/shell/file_dialogs.hpp"
 #include "app/shell/main_window.hpp"
 #include "app/shell/message_boxes.hpp"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTextStream>
+#include <cstdio>
 #include <cstring>
 
 namespace velmor {
@@ -35,15 +37,33 @@ int render(const CommandLine& commandLine) {
         {commandLine.renderOutput, commandLine.pendingFile, commandLine.renderSize, commandLine.renderTitle},
         locateProgramDirectory(), errors);
 }
+
+// --help and --version answer on the terminal, before (and without) a window system.
+bool answeredOnTerminal(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = parseCommandLine(arguments);
+    if (!line.help && !line.version)
+        return false;
+    std::fputs((line.help ? usageText() : versionText()).toLocal8Bit().constData(), stdout);
+    return true;
+}
+
 } // namespace
 
 int runVelmor(int argc, char** argv) {
+    if (answeredOnTerminal(argc, argv))
+        return 0;
     // The render needs no display: the offscreen platform unless the caller chose one.
     if (asksForRender(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmor"));
     QApplication::setOrganizationName(QStringLiteral("Trevon"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.trevon.Velmor"));
+    QApplication::setWindowIcon(emblemIcon());
 
     const CommandLine commandLine = parseCommandLine(QApplication::arguments().mid(1));
     if (commandLine.render)

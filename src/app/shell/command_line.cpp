@@ -1,5 +1,8 @@
 #include "app/shell/command_line.hpp"
 
+#include "app/shell/version.hpp"
+
+#include <QCoreApplication>
 #include <QDir>
 
 namespace velmor {
@@ -38,6 +41,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             }
         } else if (argument == QLatin1String("--title")) {
             line.renderTitle = i + 1 < arguments.size() ? arguments[++i] : QString();
+        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            line.help = true;
+        } else if (argument == QLatin1String("--version")) {
+            line.version = true;
         } else if (argument == kSimulate) {
             line.simulate = true;
         } else if (argument.startsWith(kSimulate + QLatin1Char('='))) {
@@ -62,6 +69,30 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             line.usageError = QStringLiteral("--render wants a measurement file to draw");
     }
     return line;
+}
+
+QString usageText() {
+    return QCoreApplication::translate(
+        "CommandLine",
+        "Usage: velmor [--simulate[=STATE_FILE]] [FILE.mra]\n"
+        "The desktop program of the Velmor radon probe: reads the probe over USB, shows its\n"
+        "measurements in charts, computes the mean radon activity, exports them and configures the probe.\n"
+        "\n"
+        "  FILE.mra                 a measurement file to open at start-up\n"
+        "  --simulate[=STATE_FILE]  \"Read All Data\" reads the simulated probe instead of USB; its\n"
+        "                           state is kept in STATE_FILE (by default in\n"
+        "                           $XDG_STATE_HOME/velmor/simulated-probe.state)\n"
+        "  -h, --help               print this help and end\n"
+        "      --version            print the version and end\n"
+        "\n"
+        "Velmor keeps velmor.ini and its working files (meas.mra, read.tmp, meas.tmp) in its program\n"
+        "directory: the one named by Path under [Settings] in /etc/xdg/Trevon/Velmor.conf, else\n"
+        "$XDG_DATA_HOME/velmor (~/.local/share/velmor); started from its build folder, the current\n"
+        "directory. See velmor(1) and velmor-cli(1).\n");
+}
+
+QString versionText() {
+    return QStringLiteral("velmor %1\n").arg(QLatin1String(kVersionText));
 }
 
 } // namespace velmor

@@ -17,11 +17,17 @@ struct CommandLine {
     QString renderOutput;
     QSize renderSize{1200, 800};
     QString renderTitle; // --title TEXT: the printed page's title (OUT.pdf)
+    bool help = false;       // -h, --help: print the usage and end
+    bool version = false;    // --version: print the version and end
     QString usageError; // what is wrong with the command line, when something is
 };
 
 // Arguments without the program name. Further file names and unknown options are ignored. Names are made
 // absolute at once: the program directory and "Default Directory" change the current directory later.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// What --help and --version print, each ending with a new line.
+QString usageText();
+QString versionText();
 
 } // namespace velmor

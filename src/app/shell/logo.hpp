@@ -1,6 +1,5 @@
 #pragma once
-// The Velmor logo, drawn rather than loaded so that it scales cleanly: a probe under a roof line, with a
-// measurement trace rising through it.
+// The Velmor logo, drawn rather than loaded so that it scales cleanly (the emblem of emblem.hpp).
 
 #include <QWidget>
 

@@ -116,12 +116,27 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     connectMenu(menu_.volumicActivity, &MainWindow::menuVolumicActivity);
     connectMenu(menu_.print, &MainWindow::menuPrint);
     connectMenu(menu_.screenshot, &MainWindow::menuScreenshot);
+
+    parameterDialog_ = new ParameterDialog(parameterHeader_, ui_, files_.settings(), this);
+    maintenance_ = new MaintenanceAccess(access_, ui_, findDataFile(files_.directory, "constrct.gif"), this);
+    connect(&access_, &AccessState::unlocked, this, [this] {
+        menu_.configuration->setEnabled(true);
+        parameterDialog_->setAdministratorMode(true);
+    });
+    maintenance_->unlockIfAutomatic();
+    connectMenu(menu_.configuration, &MainWindow::menuConfiguration);
+    connectMenu(menu_.parameters, &MainWindow::menuParameters);
+    connectMenu(menu_.maintenance, [this] { maintenance_->identify(); });
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::connectMenu(QAction* action, void (MainWindow::*handler)()) {
-    connect(action, &QAction::triggered, this, [this, handler] { errors_.run([&] { (this->*handler)(); }); });
+    connectMenu(action, [this, handler] { (this->*handler)(); });
+}
+
+void MainWindow::connectMenu(QAction* action, std::function<void()> handler) {
+    connect(action, &QAction::triggered, this, [this, handler] { errors_.run(handler); });
 }
 
 void MainWindow::placeOnScreen(const QSize& screen) {
@@ -227,7 +242,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 ProbeLink& MainWindow::probeLink() {
     if (!link_) {
         transport_ = probe_.makeTransport(probe_.clock);
-        link_ = std::make_unique<ProbeLink>(*transport_, probe_.clock, pump_, ui_, files_.directory);
+        link_ = std::make_unique<ProbeLink>(*transport_, probe_.clock, pump_, ui_);
     }
     return *link_;
 }
@@ -345,6 +360,28 @@ void MainWindow::menuScreenshot() {
     const QString name = dialogs_.chooseScreenshotName(proposeSaveName(".bmp"));
     if (!name.isEmpty())
         SaveScreenshot(*charts_, toPath(name));
+}
+
+namespace {
+ProbeFigures figuresOf(const MeasurementData& data) {
+    return {data.picVersion, data.measurementCount, data.operatingHours};
+}
+} // namespace
+
+// The last parameter set kept in the settings file, to read from or write to a probe.
+void MainWindow::menuConfiguration() {
+    parameterDialog_->LoadParameters();
+    parameterDialog_->setProbeFigures(figuresOf(session_.data()));
+    parameterDialog_->setMode(ParameterDialogMode::Configuration);
+    parameterDialog_->open();
+}
+
+// The header of the loaded data, to look at; the dialog works on a copy, so the data keep their own header.
+void MainWindow::menuParameters() {
+    parameterHeader_ = session_.data().header;
+    parameterDialog_->setProbeFigures(figuresOf(session_.data()));
+    parameterDialog_->setMode(ParameterDialogMode::Consultation);
+    parameterDialog_->open();
 }
 
 void MainWindow::menuWhat() {

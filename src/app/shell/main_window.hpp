@@ -2,6 +2,9 @@
 // The main window: the menu, the title, the start screen, the life of the loaded data (open, close, save as,
 // exit, file drop, the file named on the command line) and "Read All Data".
 
+#include "app/config/access_state.hpp"
+#include "app/config/maintenance_access.hpp"
+#include "app/config/parameter_dialog.hpp"
 #include "app/operations/calculation_window.hpp"
 #include "app/operations/probe_access.hpp"
 #include "app/operations/qt_event_pump.hpp"
@@ -57,6 +60,10 @@ public:
     ActivityDialog& activityDialog() { return *activity_; }
     ScaleDialog& scaleDialog() { return *scale_; }
     WindowPrinter& windowPrinter() { return *printer_; }
+    // The parameter dialog and the header it edits (the probe's parameter set, apart from the loaded data's).
+    ParameterDialog& parameterDialog() { return *parameterDialog_; }
+    AccessState& access() { return access_; }
+    MaintenanceAccess& maintenance() { return *maintenance_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -89,7 +96,10 @@ private:
     void menuVolumicActivity();
     void menuPrint();
     void menuScreenshot();
+    void menuConfiguration();
+    void menuParameters();
     void connectMenu(QAction* action, void (MainWindow::*handler)());
+    void connectMenu(QAction* action, std::function<void()> handler);
 
     ProgramFiles files_;
     UserInterface& ui_;
@@ -117,6 +127,10 @@ private:
     bool pending_;
     QString pendingName_;
     bool busy_ = false;
+    HeaderValues parameterHeader_;
+    AccessState access_;
+    ParameterDialog* parameterDialog_;
+    MaintenanceAccess* maintenance_;
 };
 
 } // namespace velmor

@@ -1,23 +1,55 @@
 #include "base/errors.hpp"
 
+#include <cstdio>
 #include <cstring>
 
 namespace velmor {
 
 namespace {
-std::string quoteText(const std::string& text) {
-    return "\"" + text + "\"";
+constexpr std::size_t kShownCharacters = 60;
+
+std::string place(const std::filesystem::path& file, long line) {
+    return line > 0 ? file.string() + ", line " + std::to_string(line) : file.string();
 }
 } // namespace
 
+// A value (rather than a line) that is empty.
+static std::string describeValue(std::string_view text) {
+    return text.empty() ? std::string("an empty value") : describeFound(text);
+}
+
+std::string describeFound(std::string_view text) {
+    if (text.empty())
+        return "an empty line";
+    std::string shown = "\"";
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) != 0x80 && characters++ == kShownCharacters) {
+            shown += "\u2026";
+            break;
+        }
+        if (byte == '\t')
+            shown += "\\t";
+        else if (byte == '\r')
+            shown += "\\r";
+        else if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        } else
+            shown += text[i];
+    }
+    return shown + "\"";
+}
+
 ConversionError::ConversionError(std::string offendingText, std::string what)
-    : Error(quoteText(offendingText) + " " + what), offendingText_(std::move(offendingText)),
+    : Error(describeValue(offendingText) + " " + what), offendingText_(std::move(offendingText)),
       detail_(std::move(what)) {}
 
 ConversionError ConversionError::located(const std::filesystem::path& file, long line) const {
     ConversionError located(offendingText_, detail_);
-    static_cast<Error&>(located) = Error(file.string() + ", line " + std::to_string(line) + ": " +
-                                         quoteText(offendingText_) + " " + detail_);
+    static_cast<Error&>(located) = Error(place(file, line) + ": " + describeValue(offendingText_) + " " + detail_);
     located.file_ = file.string();
     located.line_ = line;
     return located;
@@ -28,8 +60,14 @@ FileError::FileError(const std::filesystem::path& file, const std::string& actio
             std::to_string(errorNumber) + ")"),
       file_(file.string()), errorNumber_(errorNumber) {}
 
+FileError::FileError(const std::filesystem::path& file, const std::string& why)
+    : Error(file.string() + ": " + why), file_(file.string()), errorNumber_(0) {}
+
 FileContentError::FileContentError(const std::filesystem::path& file, long line, const std::string& text,
                                    const std::string& why)
-    : Error(file.string() + ", line " + std::to_string(line) + ": " + quoteText(text) + " " + why) {}
+    : Error(place(file, line) + ": " + describeFound(text) + " " + why), line_(line) {}
+
+FileContentError::FileContentError(const std::filesystem::path& file, long line, const std::string& message)
+    : Error(place(file, line) + ": " + message), line_(line) {}
 
 } // namespace velmor

@@ -6,13 +6,28 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace velmor {
 
 class Error : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Error(const std::string& message) : std::runtime_error(message), message_(message) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+    // Adds what followed from the error ("nothing was written to ..."), keeping the error's type.
+    void addConsequence(std::string_view text) {
+        message_ += "; ";
+        message_ += text;
+    }
+
+private:
+    std::string message_;
 };
+
+// What was found where something else was expected, as a message names it: the text in quotes, control
+// bytes escaped and cut at 60 characters with "…"; "an empty line" for an empty text.
+std::string describeFound(std::string_view text);
+inline constexpr const char* kEndOfFile = "the end of the file";
 
 // A text that should hold a number (or another typed value) but does not.
 class ConversionError : public Error {
@@ -37,6 +52,8 @@ private:
 class FileError : public Error {
 public:
     FileError(const std::filesystem::path& file, const std::string& action, int errorNumber);
+    // A refusal that is not the system's (for instance writing a file over itself): "FILE: why".
+    FileError(const std::filesystem::path& file, const std::string& why);
     const std::string& file() const noexcept { return file_; }
     int errorNumber() const noexcept { return errorNumber_; }
 
@@ -48,8 +65,15 @@ private:
 // A file whose content is refused as a whole (for instance more sensors than the program can hold).
 class FileContentError : public Error {
 public:
+    // "FILE, line N: "text" why"; the text as describeFound shows it.
     FileContentError(const std::filesystem::path& file, long line, const std::string& text,
                      const std::string& why);
+    // "FILE, line N: message" (no line part for line 0).
+    FileContentError(const std::filesystem::path& file, long line, const std::string& message);
+    long line() const noexcept { return line_; }
+
+private:
+    long line_ = 0;
 };
 
 } // namespace velmor

@@ -27,6 +27,7 @@ Labels makeEnglish() {
                 "Alarm Config"};
     for (std::size_t f = 20; f < l.master.size(); ++f)
         l.master[f] = "Reserved";
+    l.master[21] = "Battery Coefficient";
 
     l.sensor = {"#Sensor",
                 "Sensor Type",

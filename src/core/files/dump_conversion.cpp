@@ -39,7 +39,8 @@ bool ConvertDump(const std::filesystem::path& dump, const std::filesystem::path&
     std::error_code sizeError;
     const auto dumpSize = std::filesystem::file_size(dump, sizeError);
 
-    OutputFile out(measurementFile);
+    // Written beside and renamed into place: a full disk leaves the previous file whole, never half of one.
+    OutputFile out(measurementFile, OutputFile::Replace::Atomically);
     out.write("HEADER\r\n");
     for (int block = 0; block <= sensorCount; ++block)
         for (int f = 0; f < kFieldsPerBlock; ++f)

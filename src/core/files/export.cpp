@@ -9,6 +9,7 @@
 #include "files/header_lines.hpp"
 #include "files/line_reader.hpp"
 #include "files/output_file.hpp"
+#include "files/record_lines.hpp"
 #include "files/record_values.hpp"
 
 #include <optional>
@@ -50,15 +51,8 @@ void composeRecordLine(std::string& line, const MasterValues& m, DateTime time, 
 
 // Copies the header part; returns the sensor count.
 int exportHeader(LineReader& reader, OutputFile& out, MeasurementData& data, const Labels& labels) {
-    auto requireMarker = [&](std::string_view marker) {
-        const auto line = skipToMarker(reader, marker);
-        if (!line)
-            throw FileContentError(reader.path(), reader.lineNumber(), std::string(marker),
-                                   "line is missing: this is not a measurement file");
-        out.write(*line);
-        out.write(kCrLf);
-    };
-    requireMarker("HEADER");
+    out.write(requireHeaderMarker(reader));
+    out.write(kCrLf);
     for (int f = 0; f < kFieldsPerBlock; ++f) {
         data.header.field(0, f) = readHeaderValue(reader);
         writeLabelLine(out, labels.master[f], data.header.field(0, f));
@@ -83,7 +77,8 @@ int exportHeader(LineReader& reader, OutputFile& out, MeasurementData& data, con
         writeLabelLine(out, "Compteur", formatInt(data.operatingHours));
     }
     out.write(kCrLf);
-    requireMarker("MEASUREMENTS");
+    out.write(requireMeasurementsMarker(reader));
+    out.write(kCrLf);
     out.write(utf8ToCp1252(labels.exportColumnTitles));
     out.write(kCrLf);
     return sensorCount;
@@ -91,64 +86,69 @@ int exportHeader(LineReader& reader, OutputFile& out, MeasurementData& data, con
 
 bool exportRecords(LineReader& reader, OutputFile& out, MeasurementData& data, int sensorCount,
                    const ProgressCallback& progress) {
+    const long markerLine = reader.lineNumber();
     std::optional<SensorCoefficients> coefficients;
     RecordDating dating;
-    MasterValues master;
-    SensorValues sensorValues_;
-    DateTime time = 0;
-    bool skip = true; // sensor lines before the first dated master line belong to no record
+    RecordLines records(reader, sensorCount);
     std::string line;
+    long read = 0;
     int lastPercent = -1;
-    while (!reader.atEnd()) {
-        bool composed = false;
-        for (int block = 0; block <= sensorCount; ++block) {
-            const std::string_view text = reader.readLine();
-            if (text.empty())
-                continue;
-            const RecordBytes bytes = atCurrentLine(reader, [&] { return parseRecordLine(text); });
-            if (block == 0) {
-                const auto dated = dating.date(bytes, data.header);
-                skip = !dated;
-                if (!skip) {
-                    time = *dated;
-                    master = masterValues(bytes);
-                }
-            } else if (!skip) {
+    while (records.next()) {
+        ++read;
+        const auto time = dating.date(records.block(0), data.header);
+        if (time) {
+            // The line shows the master values and the last sensor's.
+            SensorValues sensor;
+            if (sensorCount > 0) {
                 if (!coefficients)
-                    coefficients =
-                        atCurrentLine(reader, [&] { return SensorCoefficients::fromHeader(data.header); });
-                sensorValues_ = sensorValues(bytes, dating.periodMinutes(), *coefficients);
+                    coefficients = headerCoefficients(reader, data.header);
+                sensor = sensorValues(records.block(sensorCount), dating.periodMinutes(), *coefficients);
             }
-            composed = composed || !skip;
-        }
-        // The line shows the master values and the last sensor's: composing it once, after the record's
-        // last block, gives the same text as composing it after every block.
-        if (!skip && composed) {
-            composeRecordLine(line, master, time, sensorValues_);
+            composeRecordLine(line, masterValues(records.block(0)), *time, sensor);
             out.write(line);
         }
-        reader.readLine(); // the empty line that ends the record
         if (progress && reader.size() > 0) {
             const int percent = static_cast<int>(reader.position() * 100 / reader.size());
             if (percent != lastPercent && !progress(lastPercent = percent))
                 return false;
         }
     }
+    data.loadReport.undatedRecords = dating.undatedRecords();
+    data.loadReport.nonPositiveIntervals = dating.nonPositiveIntervals();
+    if (read == 0)
+        throw noRecordError(reader, markerLine);
+    if (!dating.anyDated())
+        throw noDatedRecordError(reader, dating, data.header.masterField(master::kIntegrationTime));
     return true;
+}
+
+// The same file under another name (a link, "./", a different case on some systems) counts too.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
 }
 } // namespace
 
 bool ExportMeasurements(const std::filesystem::path& source, const std::filesystem::path& destination,
                         MeasurementData& data, const Labels& labels, const ProgressCallback& progress) {
+    data.loadReport = {};
+    if (sameFile(source, destination))
+        throw FileError(destination, "is the measurement file being exported: choose another name for the "
+                                     "table; nothing was written");
     LineReader reader(source);
-    OutputFile out(destination);
+    // The table is written beside the destination and put in place only once complete: a refused or
+    // cancelled export leaves the destination as it was.
+    OutputFile out(destination, OutputFile::Replace::Atomically);
     try {
         const int sensorCount = exportHeader(reader, out, data, labels);
-        const bool finished = exportRecords(reader, out, data, sensorCount, progress);
+        if (!exportRecords(reader, out, data, sensorCount, progress))
+            return false;
         out.commit();
-        return finished;
-    } catch (const Error&) {
-        out.commit(); // what was written so far stays in the destination
+        return true;
+    } catch (Error& error) {
+        error.addConsequence(std::filesystem::exists(destination)
+                                 ? "nothing was written: " + destination.string() + " keeps what it held"
+                                 : "nothing was written");
         throw;
     }
 }

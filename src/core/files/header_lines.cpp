@@ -15,8 +15,42 @@ std::optional<std::string_view> skipToMarker(LineReader& reader, std::string_vie
     return std::nullopt;
 }
 
+std::string_view requireHeaderMarker(LineReader& reader) {
+    const auto line = skipToMarker(reader, "HEADER");
+    if (!line)
+        throw InvalidFileError(reader.path(), 0,
+                               reader.lineNumber() == 0
+                                   ? "the file is empty: this is not a measurement file"
+                                   : "no \"HEADER\" line: this is not a measurement file");
+    if (reader.atEnd())
+        throw InvalidFileError(reader.path(), reader.lineNumber(),
+                               "the file ends after its \"HEADER\" line: this is not a measurement file");
+    return *line;
+}
+
+std::string_view requireMeasurementsMarker(LineReader& reader) {
+    const auto line = skipToMarker(reader, "MEASUREMENTS");
+    if (!line)
+        throw InvalidFileError(reader.path(), reader.lineNumber(),
+                               std::string("found ") + kEndOfFile + " where the \"MEASUREMENTS\" line was expected");
+    return *line;
+}
+
+InvalidFileError noRecordError(const LineReader& reader, long measurementsLine) {
+    return InvalidFileError(reader.path(), measurementsLine,
+                            "the file holds no record after its \"MEASUREMENTS\" line");
+}
+
 std::string readHeaderValue(LineReader& reader) {
     return cp1252ToUtf8(HeaderLineValue(reader.readLine()));
+}
+
+SensorCoefficients headerCoefficients(const LineReader& reader, const HeaderValues& header) {
+    try {
+        return SensorCoefficients::fromHeader(header);
+    } catch (const ConversionError& error) {
+        throw error.located(reader.path(), 0);
+    }
 }
 
 int checkedSensorCount(const LineReader& reader, long line, const std::string& text, int maximum) {

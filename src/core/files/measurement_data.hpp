@@ -79,6 +79,14 @@ private:
     std::array<std::vector<double>, QuantityCount * kSeriesSensorSlots> values_;
 };
 
+// What the last load or export of a measurement file met besides the records it took.
+struct LoadReport {
+    int undatedRecords = 0;       // left out: their date, or the integration time to rate them, unreadable
+    int nonPositiveIntervals = 0; // dated at or before the record before: 0 pulses per hour and 0 Bq/m3
+    std::string invalidReason;    // why the file was found invalid (the loader's InvalidFile), else empty
+    bool anyNotice() const noexcept { return undatedRecords > 0 || nonPositiveIntervals > 0; }
+};
+
 struct MeasurementData {
     HeaderValues header;
     std::string picVersion;
@@ -90,6 +98,7 @@ struct MeasurementData {
     // Tell the display and the activity to reset their periods to the whole file; set by every load.
     bool selectionReset = true;
     bool activityReset = true;
+    LoadReport loadReport;
 };
 
 } // namespace velmor

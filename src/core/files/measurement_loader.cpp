@@ -5,6 +5,7 @@
 #include "data/configuration_bits.hpp"
 #include "files/header_lines.hpp"
 #include "files/line_reader.hpp"
+#include "files/record_lines.hpp"
 #include "files/record_values.hpp"
 
 #include <algorithm>
@@ -41,10 +42,9 @@ void storeSensorValues(MeasurementSeries& series, std::size_t j, int sensorNumbe
     series.values(QtyShocks, slot)[j] = v.shock ? sensorNumber : 0;
 }
 
-// Reads the header blocks, the version and the counter; false when the file has no header.
-bool readHeaderPart(LineReader& reader, MeasurementData& data) {
-    if (!skipToMarker(reader, kHeaderMarker) || reader.atEnd())
-        return false;
+// Reads the header blocks, the version and the counter. Throws InvalidFileError for a file with no header.
+void readHeaderPart(LineReader& reader, MeasurementData& data) {
+    requireHeaderMarker(reader);
     for (int f = 0; f < kFieldsPerBlock; ++f)
         data.header.field(0, f) = readHeaderValue(reader);
     const long countLine = reader.lineNumber() - kFieldsPerBlock + 1 + master::kSensorNumber;
@@ -63,7 +63,6 @@ bool readHeaderPart(LineReader& reader, MeasurementData& data) {
     const std::string_view counterLine = reader.readLine();
     if (counterLine.find(kCounterMarker) != std::string_view::npos)
         data.operatingHours = tryParseInt(HeaderLineValue(counterLine)).value_or(0);
-    return true;
 }
 
 } // namespace
@@ -72,29 +71,39 @@ LoadResult LoadMeasurementFile(const std::filesystem::path& file, MeasurementDat
                                const LoadObserver& observer) {
     data.selectionReset = true;
     data.activityReset = true;
+    data.loadReport = {};
     MeasurementSeries& series = data.series;
     series.ClearSeries();
 
     LineReader reader(file);
-    if (!readHeaderPart(reader, data))
+    long markerLine = 0;
+    try {
+        readHeaderPart(reader, data);
+        requireMeasurementsMarker(reader);
+        markerLine = reader.lineNumber();
+        if (reader.atEnd())
+            throw noRecordError(reader, markerLine);
+    } catch (const InvalidFileError& error) {
+        data.loadReport.invalidReason = error.what();
         return LoadResult::InvalidFile;
-    if (!skipToMarker(reader, kMeasurementsMarker) || reader.atEnd())
-        return LoadResult::InvalidFile;
+    }
 
     // Count the record lines for the progress and to size the series once; then come back to this point
-    // (by line number: a header value may itself contain the marker text).
-    const long markerLine = reader.lineNumber();
-    long remainingLines = 0;
-    while (!reader.atEnd()) {
-        reader.readLine();
-        ++remainingLines;
+    // (by line number: a header value may itself contain the marker text). A pipe cannot be read twice:
+    // it is read once, the series growing as it goes.
+    long estimate = 0;
+    if (std::error_code ignored; std::filesystem::is_regular_file(file, ignored)) {
+        long remainingLines = 0;
+        while (!reader.atEnd()) {
+            reader.readLine();
+            ++remainingLines;
+        }
+        estimate = remainingLines / (data.sensorCount + 2);
+        series.reserve(static_cast<std::size_t>(estimate) + 1);
+        reader.rewind();
+        while (reader.lineNumber() < markerLine)
+            reader.readLine();
     }
-    const int linesPerRecord = data.sensorCount + 2;
-    const long estimate = remainingLines / linesPerRecord;
-    series.reserve(static_cast<std::size_t>(estimate) + 1);
-    reader.rewind();
-    while (reader.lineNumber() < markerLine)
-        reader.readLine();
 
     auto report = [&](long j) {
         const int percent = estimate > 0 ? static_cast<int>(std::clamp<std::int64_t>(
@@ -108,48 +117,49 @@ LoadResult LoadMeasurementFile(const std::filesystem::path& file, MeasurementDat
     std::optional<DateTime> lastStored;
     std::optional<SensorCoefficients> coefficients;
     RecordDating dating;
+    RecordLines records(reader, data.sensorCount);
     long j = -1;
-    bool skip = true; // sensor lines before the first dated master line belong to no record
+    long read = 0;
     bool cancelled = false;
 
-    while (!reader.atEnd()) {
+    while (records.next()) {
+        ++read;
         series.GrowSeries();
         if (!report(j)) {
             cancelled = true;
             break;
         }
-        for (int block = 0; block <= data.sensorCount; ++block) {
-            const std::string_view line = reader.readLine();
-            if (line.empty())
-                continue;
-            const RecordBytes bytes = atCurrentLine(reader, [&] { return parseRecordLine(line); });
-            if (block == 0) {
-                if (j == kPeriodWarningIndex && observer.warning)
-                    observer.warning(kPeriodWarning);
-                const auto time = dating.date(bytes, data.header);
-                skip = !time;
-                if (skip)
-                    continue;
-                ++j;
-                series.MeasurementTimes[j] = *time;
-                if (j == 0)
-                    series.FirstMeasurementTime = *time;
-                lastStored = time;
-                storeMasterValues(series, j, bytes);
-                series.periodMinutes[j] = dating.periodMinutes();
-            } else if (!skip) {
-                if (!coefficients)
-                    coefficients =
-                        atCurrentLine(reader, [&] { return SensorCoefficients::fromHeader(data.header); });
-                storeSensorValues(series, j, block,
-                                  sensorValues(bytes, dating.periodMinutes(), *coefficients));
-            }
+        const RecordBytes& masterBytes = records.block(0);
+        if (j == kPeriodWarningIndex && observer.warning)
+            observer.warning(kPeriodWarning);
+        const auto time = dating.date(masterBytes, data.header);
+        if (!time)
+            continue; // left out, its sensor lines with it
+        ++j;
+        series.MeasurementTimes[j] = *time;
+        if (j == 0)
+            series.FirstMeasurementTime = *time;
+        lastStored = time;
+        storeMasterValues(series, j, masterBytes);
+        series.periodMinutes[j] = dating.periodMinutes();
+        for (int block = 1; block <= data.sensorCount; ++block) {
+            if (!coefficients)
+                coefficients = headerCoefficients(reader, data.header);
+            storeSensorValues(series, j, block,
+                              sensorValues(records.block(block), dating.periodMinutes(), *coefficients));
         }
-        reader.readLine(); // the empty line that ends the record
     }
 
     data.measurementCount = static_cast<int>(j + 1);
+    data.loadReport.undatedRecords = dating.undatedRecords();
+    data.loadReport.nonPositiveIntervals = dating.nonPositiveIntervals();
     series.LastMeasurementTime = lastStored.value_or(now);
+    if (read == 0 && !cancelled) {
+        data.loadReport.invalidReason = noRecordError(reader, markerLine).what();
+        return LoadResult::InvalidFile;
+    }
+    if (j < 0 && !cancelled)
+        throw noDatedRecordError(reader, dating, data.header.masterField(master::kIntegrationTime));
     return cancelled ? LoadResult::Cancelled : LoadResult::Loaded;
 }
 

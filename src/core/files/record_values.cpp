@@ -31,7 +31,8 @@ RecordBytes parseRecordLine(std::string_view line) {
     auto digit = [end](const char* at) {
         return at < end ? static_cast<unsigned>(static_cast<unsigned char>(*at)) - '0' : 10u;
     };
-    for (int& byte : bytes) {
+    for (std::size_t place = 0; place < bytes.size(); ++place) {
+        int& byte = bytes[place];
         // Nearly every value is one to three plain digits ended by a TAB or the line's end: take those directly.
         const char* q = p;
         unsigned value = digit(q);
@@ -46,6 +47,9 @@ RecordBytes parseRecordLine(std::string_view line) {
             }
         }
         // Anything else (blanks, a sign, a long or non-numeric text) takes the careful way.
+        if (p == end)
+            throw ConversionError(std::string(line),
+                                  "ends after " + std::to_string(place) + " of its 16 values");
         const char* start = p;
         while (p < end && *p != '\t')
             ++p;
@@ -62,6 +66,8 @@ MasterValues masterValues(const RecordBytes& b) noexcept {
 
 SensorValues sensorValues(const RecordBytes& b, std::int32_t periodMinutes,
                           const SensorCoefficients& k) noexcept {
+    // A record dated before the one before it has no rate, as one dated at the same time.
+    periodMinutes = std::max(periodMinutes, 0);
     SensorValues v;
     const std::int32_t count = b[0] * 65536 + b[1] * 256 + b[2];
     v.pulseCount = count;
@@ -78,13 +84,18 @@ SensorValues sensorValues(const RecordBytes& b, std::int32_t periodMinutes,
 
 std::optional<DateTime> RecordDating::date(const RecordBytes& m, HeaderValues& header) {
     const auto time = encodeDateTime(m[4] + 2000, m[3], m[2], m[5], m[6], m[7]);
-    if (!time)
+    if (!time) {
+        ++undated_;
         return std::nullopt;
+    }
     std::string& period = header.masterField(master::kIntegrationTime);
     if (!previous_) {
         const auto stored = tryParseInt(period);
-        if (!stored)
+        if (!stored) {
+            ++undated_;
+            periodUnreadable_ = true;
             return std::nullopt;
+        }
         periodMinutes_ = *stored;
     } else {
         const std::int64_t minutes = roundToInt((*time - *previous_) * 1440.0);
@@ -92,6 +103,8 @@ std::optional<DateTime> RecordDating::date(const RecordBytes& m, HeaderValues& h
             minutes, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
         period = formatInt(periodMinutes_);
     }
+    if (periodMinutes_ <= 0)
+        ++nonPositiveIntervals_;
     previous_ = time;
     return time;
 }

@@ -16,7 +16,7 @@ namespace velmor {
 using RecordBytes = std::array<int, 16>;
 
 // The 16 values after the line's first TAB, each a whole number 0 to 255. Throws ConversionError naming
-// the first value that is not one.
+// the first value that is not one, or the line when it has fewer than 16 values.
 RecordBytes parseRecordLine(std::string_view line);
 
 struct MasterValues {
@@ -49,10 +49,18 @@ public:
     // The integration period to convert the record just dated with.
     std::int32_t periodMinutes() const noexcept { return periodMinutes_; }
     bool anyDated() const noexcept { return previous_.has_value(); }
+    // Records passed over so far, and records dated at or before the one before them (their rates are 0).
+    int undatedRecords() const noexcept { return undated_; }
+    int nonPositiveIntervals() const noexcept { return nonPositiveIntervals_; }
+    // Whether records were passed over because the integration time in the header is not a whole number.
+    bool periodUnreadable() const noexcept { return periodUnreadable_; }
 
 private:
     std::optional<DateTime> previous_;
     std::int32_t periodMinutes_ = 0;
+    int undated_ = 0;
+    int nonPositiveIntervals_ = 0;
+    bool periodUnreadable_ = false;
 };
 
 } // namespace velmor

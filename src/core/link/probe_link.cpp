@@ -26,10 +26,8 @@ std::uint32_t bigEndian(const std::vector<std::uint8_t>& bytes) {
 }
 } // namespace
 
-ProbeLink::ProbeLink(Transport& transport, Clock& clock, EventPump& pump, UserInterface& ui,
-                     std::filesystem::path programDirectory)
-    : transport_(transport), clock_(clock), pump_(pump), ui_(ui),
-      programDirectory_(std::move(programDirectory)) {
+ProbeLink::ProbeLink(Transport& transport, Clock& clock, EventPump& pump, UserInterface& ui)
+    : transport_(transport), clock_(clock), pump_(pump), ui_(ui) {
     transport_.setCompletionHandler([this](std::uint8_t endpoint) { onReadComplete(endpoint); });
 }
 
@@ -52,19 +50,52 @@ bool ProbeLink::enumerate() {
     return false;
 }
 
+std::string openFailureReason(UsbStatus status) {
+    std::string reason;
+    switch (status.code) {
+    case UsbCode::AccessDenied:
+        reason = kAccessDeniedReasonText;
+        break;
+    case UsbCode::Busy:
+        reason = kDeviceBusyReasonText;
+        break;
+    case UsbCode::NoDevice:
+    case UsbCode::DeviceGone:
+        reason = kDeviceGoneReasonText;
+        break;
+    case UsbCode::TimedOut:
+        reason = kTimedOutReasonText;
+        break;
+    default:
+        return "USB error: " + describe(status) + ".";
+    }
+    if (status.platformName)
+        reason += std::string(" [") + status.platformName + "]";
+    return reason;
+}
+
+void ProbeLink::refuseOpen() {
+    ui_.warn(kCannotOpenDriverText);
+    ui_.inform(openFailureReason(status_));
+}
+
 bool ProbeLink::open() {
     status_ = transport_.openDevice(0);
-    if (status_ != usb_status::kSuccess && status_ != usb_status::kAlreadyOpen) {
-        ui_.warn(kCannotOpenDriverText);
-        if (const std::string advice = transport_.lastFailureAdvice(); !advice.empty())
-            ui_.inform(advice);
+    if (!status_.ok() && status_ != usb_status::kAlreadyOpen) {
+        refuseOpen();
         return false;
     }
     if (friendlyName().find(probe::kMakerName) == std::string::npos)
         return false;
-    // One handle carries both stream endpoints; their statuses tell nothing the streams will not.
-    transport_.bindEndpoint(kHeaderEndpoint);
-    transport_.bindEndpoint(kMemoryEndpoint);
+    // One handle carries both stream endpoints. A device that another program holds, or that this user may
+    // not claim, could never stream: that is said now. Other statuses tell nothing the streams will not.
+    for (const std::uint8_t endpoint : {kHeaderEndpoint, kMemoryEndpoint}) {
+        status_ = transport_.bindEndpoint(endpoint);
+        if (status_ == usb_status::kBusy || status_ == usb_status::kAccessDenied) {
+            refuseOpen();
+            return false;
+        }
+    }
     return true;
 }
 
@@ -80,7 +111,7 @@ bool ProbeLink::connect() {
 std::string ProbeLink::friendlyName() {
     std::vector<std::uint8_t> descriptor(probe::kNameDescriptorRoom);
     status_ = transport_.getStringDescriptor(descriptor, probe::kNameDescriptorIndex, 0);
-    if (status_ != usb_status::kSuccess)
+    if (!status_.ok())
         return {};
     // Each UTF-16 unit gives the character of its low byte.
     std::string latin;
@@ -93,7 +124,7 @@ std::string ProbeLink::friendlyName() {
 
 bool ProbeLink::requestIn(std::uint8_t request, std::vector<std::uint8_t>& buffer) {
     status_ = transport_.vendorIn(request, buffer);
-    return status_ == usb_status::kSuccess;
+    return status_.ok();
 }
 
 void ProbeLink::requestOut(std::uint8_t request, std::span<const std::uint8_t> payload) {
@@ -108,7 +139,7 @@ bool ProbeLink::requestId() {
 
 bool ProbeLink::disconnect() {
     requestOut(probe::kDisconnect);
-    const bool done = status_ == usb_status::kSuccess;
+    const bool done = status_.ok();
     release();
     return done;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The probe link: the one object through which the program reaches the probe. It finds and opens the probe,
 // checks that it is the maker's, sends every command of the probe's protocol and collects its header and
-// memory streams into the transfer file "read.tmp" and the memory dump "meas.tmp" of the program directory.
-// Every waiting loop runs on the injected clock and lets the injected pump process pending events, which is
-// also when the transport's completions arrive. Failed commands give neutral results (false, 0, "unknown");
-// only the connection speaks to the user, and a transfer that cannot be trusted throws LinkError.
+// memory streams, handing what they carry up to its caller (the header's values, the memory's records):
+// where they are kept is the workflow's business. Every waiting loop runs on the injected clock and lets the
+// injected pump process pending events, which is also when the transport's completions arrive. Failed
+// commands give neutral results (false, 0, nothing); only the connection speaks to the user, and a transfer
+// that cannot be trusted throws LinkError.
 
 #include "base/datetime.hpp"
 #include "data/header_values.hpp"
@@ -14,8 +15,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,8 +27,12 @@ class UserInterface;
 inline constexpr const char* kPeripheralNotFoundText = "USB Peripheral Not Found.";
 inline constexpr const char* kCannotOpenDriverText = "Cannot Open USB Driver.";
 inline constexpr const char* kUnknownVersionText = "unknown";
-inline constexpr const char* kTransferFileName = "read.tmp";
-inline constexpr const char* kMemoryDumpName = "meas.tmp";
+inline constexpr const char* kAccessDeniedReasonText =
+    "Access denied: install the udev rule (see README: \"Access to the probe\"), then plug the probe in again.";
+inline constexpr const char* kDeviceBusyReasonText =
+    "Device busy: another program holds it. Close that program, then try again.";
+inline constexpr const char* kDeviceGoneReasonText = "The probe is gone: plug it in again.";
+inline constexpr const char* kTimedOutReasonText = "The probe did not answer in time: unplug it and plug it in again.";
 
 inline constexpr Milliseconds kHeaderQuietInterval{500};
 inline constexpr Milliseconds kMemoryQuietInterval{100};
@@ -47,14 +50,17 @@ struct MemoryStreamObserver {
 
 struct MemoryTransfer {
     int recordsExpected = 0;
-    int recordsStored = 0;  // records written to the memory dump
+    int recordsStored = 0;  // records handed over
     bool cancelled = false; // the reading window's Cancel stopped the stream
 };
 
+// Why the probe could not be opened, for the user: what to do, then the platform's own name of the error in
+// brackets when it gave one.
+std::string openFailureReason(UsbStatus status);
+
 class ProbeLink {
 public:
-    ProbeLink(Transport& transport, Clock& clock, EventPump& pump, UserInterface& ui,
-              std::filesystem::path programDirectory);
+    ProbeLink(Transport& transport, Clock& clock, EventPump& pump, UserInterface& ui);
     ~ProbeLink();
     ProbeLink(const ProbeLink&) = delete;
     ProbeLink& operator=(const ProbeLink&) = delete;
@@ -96,16 +102,16 @@ public:
     // Streams. Nothing when another stream is running. The header read is `previous` with blocks 0 to the
     // SensorCount received replaced, once the whole header was read.
     std::optional<HeaderValues> readHeader(const HeaderValues& previous);
-    // Writes `measurementCount` records to the memory dump. The observer hears of the records as they
-    // arrive, and its abort request stops the stream at the next buffer: the complete records received so
-    // far are then written to the dump. Throws LinkError for a stream that ended early or lost buffers.
-    MemoryTransfer readMemory(const HeaderValues& header, int measurementCount,
-                                       const MemoryStreamObserver& observer = {});
+    // Hands the first `measurementCount` records of the memory, without their padding, to `records` as
+    // they arrive. The observer hears of the records received, and its abort request stops the stream at the
+    // next buffer: the complete records received until then have been handed over. Throws LinkError for a
+    // stream that ended early or lost buffers, and passes on what `records` throws, once the stream stopped.
+    using RecordReceiver = std::function<void(std::span<const std::uint8_t> record)>;
+    MemoryTransfer readMemory(const HeaderValues& header, int measurementCount, const RecordReceiver& records,
+                              const MemoryStreamObserver& observer = {});
 
     UsbStatus lastStatus() const noexcept { return status_; }
     bool streaming() const noexcept { return reading_; }
-    std::filesystem::path transferFile() const { return programDirectory_ / kTransferFileName; }
-    std::filesystem::path memoryDump() const { return programDirectory_ / kMemoryDumpName; }
 
 private:
     struct Stream;
@@ -116,12 +122,14 @@ private:
 
     bool requestIn(std::uint8_t request, std::vector<std::uint8_t>& buffer);
     void requestOut(std::uint8_t request, std::span<const std::uint8_t> payload = {});
+    void refuseOpen();
     bool deleteAndWait(std::uint8_t request, Milliseconds timeOut);
     // Pumps events and delivers completions for `duration`.
     void waitPumping(Milliseconds duration);
+    // Nothing, and no request sent, when another stream is running.
     std::optional<StreamResult> collectStream(std::uint8_t startCommand, std::uint8_t endpoint,
                                               Milliseconds quiet,
-                                              std::function<void(std::uint64_t received)> onData,
+                                              std::function<void(std::span<const std::uint8_t>)> onBytes,
                                               const std::function<bool()>& abortRequested);
     void onReadComplete(std::uint8_t endpoint);
 
@@ -129,7 +137,6 @@ private:
     Clock& clock_;
     EventPump& pump_;
     UserInterface& ui_;
-    std::filesystem::path programDirectory_;
     UsbStatus status_ = usb_status::kSuccess;
     bool reading_ = false;
     std::unique_ptr<Stream> stream_;

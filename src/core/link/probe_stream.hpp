@@ -1,30 +1,26 @@
 #pragma once
-// The stream a probe link is collecting: where its buffers go and what went wrong on the way.
+// The stream a probe link is collecting: where its bytes go and what went wrong on the way.
 
 #include "link/probe_link.hpp"
 
-#include <cstdio>
-#include <filesystem>
+#include <exception>
 #include <functional>
-#include <memory>
+#include <span>
 #include <vector>
 
 namespace velmor {
 
-using FilePointer = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
 struct ProbeLink::Stream {
     std::uint8_t endpoint = 0;
-    FilePointer file{nullptr, &std::fclose};
-    std::filesystem::path path;
     std::vector<std::uint8_t> buffer;
     std::uint64_t received = 0;
     long failedBuffers = 0;
+    UsbStatus lastFailure;
     bool deviceGone = false;
-    bool writeFailed = false;
-    int writeError = 0;
+    // What the bytes' receiver threw (a dump that cannot be written): the stream stops and it goes on.
+    std::exception_ptr receiverFailure;
     Milliseconds lastActivity{0};
-    std::function<void(std::uint64_t received)> onData;
+    std::function<void(std::span<const std::uint8_t> bytes)> onBytes;
     std::function<bool()> abortRequested;
     bool cancelled = false;
 };

@@ -1,8 +1,7 @@
-// The header and memory streams of the probe link: buffers go straight to the transfer file as they arrive,
-// and the stream is over when none has arrived for one quiet interval.
+// The header and memory streams of the probe link: each buffer is handed on as it arrives, and the stream is
+// over when none has arrived for one quiet interval.
 
 #include "base/errors.hpp"
-#include "base/numbers.hpp"
 #include "link/header_slots.hpp"
 #include "link/link_error.hpp"
 #include "link/probe_link.hpp"
@@ -10,25 +9,17 @@
 #include "link/probe_stream.hpp"
 
 #include <algorithm>
-#include <cerrno>
 
 namespace velmor {
 
 namespace {
-FilePointer openFile(const std::filesystem::path& path, const char* mode, const char* action) {
-    FilePointer file(std::fopen(path.c_str(), mode), &std::fclose);
-    if (!file)
-        throw FileError(path, action, errno);
-    return file;
-}
-
-void closeFile(FilePointer& file, const std::filesystem::path& path) {
-    if (std::fclose(file.release()) != 0)
-        throw FileError(path, "write", errno ? errno : EIO);
-}
-
 std::string bufferCount(long count) {
     return count == 1 ? "1 buffer" : std::to_string(count) + " buffers";
+}
+
+LinkError tooManySensors(int sensors) {
+    return LinkError("The header announces " + std::to_string(sensors) +
+                     " sensors; a probe header holds 0 to 15.");
 }
 } // namespace
 
@@ -48,37 +39,35 @@ void ProbeLink::onReadComplete(std::uint8_t endpoint) {
     if (status_ == usb_status::kNoData)
         return;
     s.lastActivity = clock_.elapsed();
-    if (status_ != usb_status::kSuccess) {
+    if (!status_.ok()) {
         ++s.failedBuffers;
+        s.lastFailure = status_;
         s.deviceGone = s.deviceGone || status_ == usb_status::kDeviceGone || status_ == usb_status::kNoDevice;
         return;
     }
-    if (s.buffer.empty() || s.writeFailed)
+    if (s.buffer.empty() || s.receiverFailure)
         return;
-    if (std::fwrite(s.buffer.data(), 1, s.buffer.size(), s.file.get()) != s.buffer.size()) {
-        s.writeFailed = true;
-        s.writeError = errno ? errno : EIO;
-        return;
-    }
     s.received += s.buffer.size();
-    if (s.onData)
-        s.onData(s.received);
+    try {
+        s.onBytes(s.buffer);
+    } catch (...) {
+        s.receiverFailure = std::current_exception();
+    }
 }
 
-std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(std::uint8_t startCommand,
-                                                                std::uint8_t endpoint, Milliseconds quiet,
-                                                                std::function<void(std::uint64_t)> onData,
-                                                                const std::function<bool()>& abortRequested) {
-    requestOut(startCommand);
+std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(
+    std::uint8_t startCommand, std::uint8_t endpoint, Milliseconds quiet,
+    std::function<void(std::span<const std::uint8_t>)> onBytes, const std::function<bool()>& abortRequested) {
+    // A second stream while one runs (an event handler run by the pump) is refused before the probe is told
+    // anything: a start command now would make it send a stream into the one being collected.
     if (reading_)
         return std::nullopt;
+    requestOut(startCommand);
 
     stream_ = std::make_unique<Stream>();
     Stream& s = *stream_;
     s.endpoint = endpoint;
-    s.path = transferFile();
-    s.file = openFile(s.path, "wb", "create");
-    s.onData = std::move(onData);
+    s.onBytes = std::move(onBytes);
     s.abortRequested = abortRequested;
     StreamResult result;
     {
@@ -104,7 +93,7 @@ std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(std::uint8_t sta
             const Milliseconds lookedAt = clock_.elapsed();
             const std::size_t delivered = transport_.deliverCompletions();
             pump_.processEvents();
-            if (s.deviceGone || s.writeFailed)
+            if (s.deviceGone || s.receiverFailure)
                 break;
             if (s.cancelled || (abortRequested && abortRequested())) {
                 result.cancelled = true;
@@ -117,99 +106,109 @@ std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(std::uint8_t sta
                 clock_.sleepFor(std::min(kNap, quiet - quietFor));
         }
     }
-    closeFile(s.file, s.path);
 
-    if (s.writeFailed)
-        throw FileError(s.path, "write", s.writeError);
+    if (s.receiverFailure)
+        std::rethrow_exception(s.receiverFailure);
     if (s.deviceGone)
         throw LinkError("The probe was disconnected during the transfer; " + std::to_string(s.received) +
                         " bytes had arrived. Connect it again and repeat the reading.");
     // A lost buffer would shift every byte after it: the data cannot be trusted.
     if (s.failedBuffers > 0)
-        throw LinkError(bufferCount(s.failedBuffers) +
-                        " of the transfer could not be read; the data would be shifted. Repeat the reading.");
+        throw LinkError(bufferCount(s.failedBuffers) + " of the transfer could not be read (" +
+                        describe(s.lastFailure) + "); the data would be shifted. Repeat the reading.");
     result.bytes = s.received;
     return result;
 }
 
 std::optional<HeaderValues> ProbeLink::readHeader(const HeaderValues& previous) {
-    const auto result = collectStream(probe::kReadHeader, kHeaderEndpoint, kHeaderQuietInterval, {}, {});
+    // The largest header a probe can send; anything after it is ignored.
+    static constexpr std::size_t kLongest = probe::headerStreamSize(kMaxHeaderSensors);
+    std::vector<std::uint8_t> image;
+    const auto result = collectStream(probe::kReadHeader, kHeaderEndpoint, kHeaderQuietInterval,
+                                      [&image](std::span<const std::uint8_t> bytes) {
+                                          const std::size_t room = kLongest - std::min(kLongest, image.size());
+                                          const std::size_t taken = std::min(room, bytes.size());
+                                          image.insert(image.end(), bytes.begin(),
+                                                       bytes.begin() + static_cast<std::ptrdiff_t>(taken));
+                                      },
+                                      {});
     if (!result)
         return std::nullopt;
 
-    auto shortStream = [&](std::size_t needed) {
-        return LinkError("The probe's header transfer ended early: " + std::to_string(result->bytes) +
-                         " of " + std::to_string(needed) + " bytes arrived. Repeat the reading.");
-    };
-    FilePointer in = openFile(transferFile(), "rb", "open");
-    std::vector<unsigned char> slot(probe::kSlotSize);
     HeaderValues received = previous;
     auto readBlock = [&](int block, std::size_t needed) {
+        if (image.size() < needed)
+            throw LinkError("The probe's header transfer ended early: " + std::to_string(result->bytes) +
+                            " of " + std::to_string(needed) + " bytes arrived. Repeat the reading.");
         for (int field = 0; field < kFieldsPerBlock; ++field) {
-            if (std::fread(slot.data(), 1, slot.size(), in.get()) != slot.size())
-                throw shortStream(needed);
-            received.field(block, field) = headerSlotValue(slot);
+            const std::size_t at = probe::kPreambleSize + (static_cast<std::size_t>(block) * kFieldsPerBlock +
+                                                           static_cast<std::size_t>(field)) *
+                                                              probe::kSlotSize;
+            received.field(block, field) =
+                headerSlotValue(std::span<const unsigned char>(image.data() + at, probe::kSlotSize));
         }
     };
-    if (std::fseek(in.get(), static_cast<long>(probe::kPreambleSize), SEEK_SET) != 0)
-        throw shortStream(probe::headerStreamSize(0));
     readBlock(0, probe::headerStreamSize(0));
     const int sensors = received.SensorCount();
     if (sensors < 0 || sensors > kMaxHeaderSensors)
-        throw LinkError("The probe's header announces " + std::to_string(sensors) +
-                        " sensors; a probe header holds 0 to 15.");
+        throw tooManySensors(sensors);
     for (int block = 1; block <= sensors; ++block)
         readBlock(block, probe::headerStreamSize(sensors));
     return received;
 }
 
 MemoryTransfer ProbeLink::readMemory(const HeaderValues& header, int measurementCount,
-                                              const MemoryStreamObserver& observer) {
+                                     const RecordReceiver& records, const MemoryStreamObserver& observer) {
     const int sensors = header.SensorCount();
     if (sensors < 0 || sensors > kMaxHeaderSensors)
-        throw LinkError("The header announces " + std::to_string(sensors) +
-                        " sensors; a probe header holds 0 to 15.");
+        throw tooManySensors(sensors);
     const std::size_t recordSize = probe::recordSize(sensors);
     const std::size_t paddedSize = probe::paddedRecordSize(sensors);
     MemoryTransfer transfer;
     transfer.recordsExpected = std::max(0, measurementCount);
 
+    // The stream is the preamble, then each record followed by its padding. Records are gathered whole
+    // (a buffer need not end on a record's end) and handed on without the padding, up to the count
+    // announced; what follows is ignored.
+    std::uint64_t skipped = 0;
+    std::vector<std::uint8_t> record;
+    record.reserve(paddedSize);
     long shown = 0;
-    std::function<void(std::uint64_t)> onData;
-    if (observer.recordsReceived)
-        onData = [&](std::uint64_t received) {
-            const long records = static_cast<long>((received - 1) / paddedSize);
-            if (records != shown) {
-                shown = records;
-                observer.recordsReceived(records);
+    auto onBytes = [&](std::span<const std::uint8_t> bytes) {
+        if (skipped < probe::kPreambleSize) {
+            const std::size_t skip =
+                std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(probe::kPreambleSize - skipped));
+            skipped += skip;
+            bytes = bytes.subspan(skip);
+        }
+        while (!bytes.empty() && transfer.recordsStored < transfer.recordsExpected) {
+            const std::size_t taken = std::min(bytes.size(), paddedSize - record.size());
+            record.insert(record.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(taken));
+            bytes = bytes.subspan(taken);
+            if (record.size() == paddedSize) {
+                records(std::span<const std::uint8_t>(record.data(), recordSize));
+                ++transfer.recordsStored;
+                record.clear();
             }
-        };
-    const std::function<bool()>& abortRequested = observer.abortRequested;
-    const auto result = collectStream(probe::kReadMemory, kMemoryEndpoint, kMemoryQuietInterval,
-                                      std::move(onData), abortRequested);
+        }
+        if (observer.recordsReceived) {
+            const long received =
+                static_cast<long>((stream_->received - 1) / static_cast<std::uint64_t>(paddedSize));
+            if (received != shown) {
+                shown = received;
+                observer.recordsReceived(received);
+            }
+        }
+    };
+    const auto result =
+        collectStream(probe::kReadMemory, kMemoryEndpoint, kMemoryQuietInterval, onBytes, observer.abortRequested);
     if (!result)
         return transfer;
-
-    const std::uint64_t available =
-        result->bytes > probe::kPreambleSize ? (result->bytes - probe::kPreambleSize) / paddedSize : 0;
     transfer.cancelled = result->cancelled;
-    if (!transfer.cancelled && available < static_cast<std::uint64_t>(transfer.recordsExpected))
-        throw LinkError("The probe's memory transfer ended early: " + std::to_string(available) + " of " +
-                        std::to_string(transfer.recordsExpected) + " records arrived. Repeat the reading.");
-    transfer.recordsStored = static_cast<int>(
-        std::min<std::uint64_t>(available, static_cast<std::uint64_t>(transfer.recordsExpected)));
-
-    FilePointer in = openFile(transferFile(), "rb", "open");
-    FilePointer out = openFile(memoryDump(), "wb", "create");
-    std::vector<unsigned char> record(paddedSize);
-    std::fseek(in.get(), static_cast<long>(probe::kPreambleSize), SEEK_SET);
-    for (int i = 0; i < transfer.recordsStored; ++i) {
-        if (std::fread(record.data(), 1, paddedSize, in.get()) != paddedSize)
-            throw FileError(transferFile(), "read", errno ? errno : EIO);
-        if (std::fwrite(record.data(), 1, recordSize, out.get()) != recordSize)
-            throw FileError(memoryDump(), "write", errno ? errno : EIO);
-    }
-    closeFile(out, memoryDump());
+    if (!transfer.cancelled && transfer.recordsStored < transfer.recordsExpected)
+        throw LinkError("The probe's memory transfer ended early: " + std::to_string(transfer.recordsStored) +
+                        " of " + std::to_string(transfer.recordsExpected) +
+                        " records arrived. Repeat the reading.");
     return transfer;
 }
 

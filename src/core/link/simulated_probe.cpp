@@ -49,6 +49,7 @@ std::optional<ProbeFault> probeFaultNamed(std::string_view name) {
         {"late-events", ProbeFault::EventsAfterEnd},
         {"unplug", ProbeFault::UnpluggedMidStream},
         {"access-denied", ProbeFault::AccessDenied},
+        {"busy", ProbeFault::Busy},
     };
     for (const auto& [text, fault] : kNames)
         if (text == name)
@@ -223,6 +224,8 @@ UsbStatus SimulatedProbe::getStringDescriptor(std::vector<std::uint8_t>& descrip
 UsbStatus SimulatedProbe::bindEndpoint(std::uint8_t endpoint) {
     if (!open_)
         return usb_status::kNotOpen;
+    if (has(ProbeFault::Busy))
+        return usb_status::kBusy;
     return endpoint == kMemoryEndpoint || endpoint == kHeaderEndpoint ? usb_status::kSuccess
                                                                       : usb_status::kInvalidArgument;
 }
@@ -494,12 +497,6 @@ void SimulatedProbe::stopReading(std::uint8_t endpoint) {
     s.reading = false;
     s.armed = false;
     s.hasReady = false;
-}
-
-std::string SimulatedProbe::lastFailureAdvice() const {
-    return has(ProbeFault::AccessDenied) ? "This user may not open the probe. Install the udev rule (see "
-                                           "README: \"Access to the probe\")."
-                                         : std::string{};
 }
 
 } // namespace velmor

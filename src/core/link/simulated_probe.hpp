@@ -32,6 +32,7 @@ enum class ProbeFault : unsigned {
     EventsAfterEnd = 1u << 9,      // completions still arrive after reading stopped
     UnpluggedMidStream = 1u << 10, // the cable is pulled half way through a stream
     AccessDenied = 1u << 11,       // found, but this user may not open it
+    Busy = 1u << 12,               // opened, but another program holds its interface
 };
 using ProbeFaults = unsigned;
 constexpr ProbeFaults operator|(ProbeFault a, ProbeFault b) {
@@ -80,7 +81,6 @@ public:
     void stopReading(std::uint8_t endpoint) override;
     void release() override;
     std::size_t deliverCompletions() override;
-    std::string lastFailureAdvice() const override;
 
     const SimulatedProbeState& state() const noexcept { return state_; }
     Options& options() noexcept { return options_; }

@@ -3,7 +3,9 @@
 #include "base/numbers.hpp"
 #include "files/dump_conversion.hpp"
 #include "files/measurement_loader.hpp"
+#include "files/output_file.hpp"
 #include "link/probe_link.hpp"
+#include "operations/probe_connection.hpp"
 #include "interaction/user_interface.hpp"
 
 #include <array>
@@ -17,29 +19,18 @@ constexpr std::array<const char*, 12> kMonthNames = {"January",   "February", "M
                                                      "September", "October",  "November", "December"};
 constexpr const char* kCalculatingText = "Calculating Data. Please Wait...";
 
-// Closes what the workflow opened, whichever way it ends.
-struct OpenThings {
-    ProbeLink& link;
-    ReadingProgress& readingWindow;
+// Closes the windows the workflow opened, whichever way it ends.
+struct ShownWindows {
+    ProgressWindow& readingWindow;
     ProgressWindow* calculationWindow;
-    bool connected = false;
     bool readingShown = false;
     bool calculationShown = false;
 
-    void disconnect() {
-        if (std::exchange(connected, false))
-            link.disconnect();
-    }
     void closeReading() {
         if (std::exchange(readingShown, false))
             readingWindow.close();
     }
-    ~OpenThings() {
-        try {
-            disconnect();
-        } catch (...) {
-            // The error that brought us here is the one to report.
-        }
+    ~ShownWindows() {
         closeReading();
         if (calculationShown)
             calculationWindow->close();
@@ -63,25 +54,22 @@ std::string nextMaintenanceText(const std::string& value) {
 ReadProbeResult ReadAllData(const ReadProbeContext& context) {
     ReadProbeResult result;
     ProbeLink& link = context.link;
-    OpenThings open{link, context.readingWindow, context.calculationWindow};
-    if (!link.connect()) {
-        context.ui.warn(kConnectionFailedText);
+    // Declared before the connection, so that the probe is disconnected before the windows close.
+    ShownWindows open{context.readingWindow, context.calculationWindow};
+    auto connection = ProbeConnection::open(link, context.ui);
+    if (!connection)
         return result;
-    }
-    open.connected = true;
 
     // The probe's side of the data; the loaded series stay as they are until a new file replaces them.
+    const ProbeSummary summary = readProbeSummary(link, context.data.header, context.data.picVersion);
     MeasurementData probe;
-    probe.header = context.data.header;
-    probe.picVersion = context.data.picVersion;
-    if (auto version = link.readVersion())
-        probe.picVersion = std::move(*version);
-    probe.operatingHours = link.readCounterIfSupported(probe.picVersion);
-    result.recordsExpected = link.readMeasurementCount();
-    if (auto header = link.readHeader(probe.header))
-        probe.header = std::move(*header);
+    probe.header = summary.header;
+    probe.picVersion = summary.picVersion;
+    probe.operatingHours = summary.operatingHours;
+    result.recordsExpected = summary.measurementCount;
 
     MemoryTransfer transfer;
+    const std::filesystem::path dumpFile = context.programDirectory / kMemoryDumpName;
     if (result.recordsExpected > 0) {
         context.readingWindow.setNextMaintenance(
             nextMaintenanceText(probe.header.masterField(master::kNextMaintenance)));
@@ -90,11 +78,18 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
         ReadingProgress& window = context.readingWindow;
         window.setRecordsToRead(result.recordsExpected);
         window.setRecordsRead(0);
-        transfer = link.readMemory(probe.header, result.recordsExpected,
-                                            {[&window](long records) { window.setRecordsRead(records); },
-                                             [&window] { return window.abortRequested(); }});
+        // The records go to the memory dump as they arrive, so memory use does not grow with the probe's.
+        OutputFile dump(dumpFile);
+        transfer = link.readMemory(
+            probe.header, result.recordsExpected,
+            [&dump](std::span<const std::uint8_t> record) {
+                dump.write(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
+            },
+            {[&window](long records) { window.setRecordsRead(records); },
+             [&window] { return window.abortRequested(); }});
+        dump.commit();
     }
-    open.disconnect();
+    connection->close();
     result.cancelled = transfer.cancelled;
     result.recordsRead = transfer.recordsStored;
 
@@ -113,7 +108,7 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
     // The transfer is over: what arrived is converted whole, so Cancel has nothing left to stop.
     context.readingWindow.setCancellable(false);
     context.readingWindow.setOperation(kProcessingDataText);
-    ConvertDump(link.memoryDump(), workingFile, probe, context.labels, [&](int percent) {
+    ConvertDump(dumpFile, workingFile, probe, context.labels, [&](int percent) {
         context.readingWindow.setProgress(percent);
         return true;
     });

@@ -19,6 +19,7 @@
 #include "data/labels.hpp"
 #include "files/measurement_data.hpp"
 #include "interaction/progress_window.hpp"
+#include "operations/probe_connection.hpp"
 #include "operations/reading_progress.hpp"
 
 #include <filesystem>
@@ -29,15 +30,16 @@ namespace velmor {
 class ProbeLink;
 class UserInterface;
 
-inline constexpr const char* kConnectionFailedText = "Connexion Failed !";
 inline constexpr const char* kMemoryEmptyText = "The probe memory is empty !";
 inline constexpr const char* kInvalidProbeFileText = "Fichier invalide";
 inline constexpr const char* kWorkingFileName = "meas.mra";
+// The records of the probe's memory as they came, without their padding: what the dump conversion reads.
+inline constexpr const char* kMemoryDumpName = "meas.tmp";
 
 struct ReadProbeContext {
     // The link carries the transport, the clock and the event pump the waits run on.
     ProbeLink& link;
-    // Where "meas.mra" is written (the link's transfer files are in its own program directory).
+    // Where the memory dump "meas.tmp" and the working file "meas.mra" are written.
     std::filesystem::path programDirectory;
     // The loaded data: the header, version and counter read from the probe go here, and the series once
     // the working file is loaded.

@@ -1,12 +1,17 @@
 #include "base/errors.hpp"
 #include "files/dump_conversion.hpp"
 #include "files/export.hpp"
+#include "files/header_lines.hpp"
 #include "files/measurement_loader.hpp"
 #include "support/files.hpp"
 #include "support/small_probe.hpp"
 
 #include <gtest/gtest.h>
 #include <sstream>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace velmor {
 namespace {
@@ -189,31 +194,102 @@ TEST(MeasurementLoader, RecordsThatCannotBeDatedAreLeftOut) {
     EXPECT_EQ(data.header.masterField(master::kIntegrationTime), "30");
     EXPECT_EQ(data.series.values(QtyRadonPulses, 0)[1], 120) << "60 pulses over the 30 minutes before";
 
-    // Without a whole-number period nothing can be dated at all; the load still succeeds.
+    EXPECT_EQ(data.loadReport.undatedRecords, 1) << "counted, so the user can be told";
+
+    // Without a whole-number period nothing can be dated at all: the file is refused, saying why.
     MeasurementData undatable;
-    LoadObserver fixedClock;
-    fixedClock.now = [] { return 42.0; };
-    ASSERT_EQ(
-        LoadMeasurementFile(MeasurementFile(1, "15.5").record(1, 1, 0, 0).write(dir), undatable, fixedClock),
-        LoadResult::Loaded);
-    EXPECT_EQ(undatable.measurementCount, 0);
-    EXPECT_EQ(undatable.series.LastMeasurementTime, 42.0) << "the present time when nothing was stored";
+    const auto noPeriod = MeasurementFile(1, "abc").record(1, 1, 0, 0).write(dir);
+    try {
+        LoadMeasurementFile(noPeriod, undatable);
+        FAIL() << "loaded a file where no record can be dated";
+    } catch (const FileContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("none of its 1 record could be dated"), std::string::npos)
+            << error.what();
+        EXPECT_NE(std::string(error.what()).find("\"abc\""), std::string::npos) << error.what();
+    }
+    MeasurementData exported;
+    EXPECT_THROW(ExportMeasurements(noPeriod, dir / "out.xls", exported, Labels::english()), FileContentError);
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.xls"));
 }
 
-TEST(MeasurementLoader, SensorLinesBeforeAnyDatedRecordBelongToNone) {
+// Every record line starts with its block number and every record ends with an empty line; a line out of
+// that step would shift every later value into the wrong block, so the loader and the export both refuse it.
+TEST(MeasurementLoader, LinesOutOfStepAreRefusedNamingTheLine) {
     test::TempDir dir;
-    MeasurementFile file(1);
-    file.line("").line("1\t0\t0\t60\t0\t0\t19\t42\t0\t0\t64\t5\t220\t0\t0\t0\t0").line("");
-    file.record(1, 1, 0, 0);
-    MeasurementData data;
-    ASSERT_EQ(LoadMeasurementFile(file.write(dir), data), LoadResult::Loaded);
-    EXPECT_EQ(data.measurementCount, 1);
-    EXPECT_EQ(data.series.MeasurementTimes[0], *encodeDateTime(2014, 1, 1));
+    const std::string master = "0\t0\t1\t1\t1\t14\t0\t0\t0\t70\t0\t3\t0\t0\t0\t0\t0";
+    const std::string sensor1 = "1\t0\t0\t60\t0\t0\t19\t42\t0\t0\t64\t5\t220\t0\t0\t0\t0";
+    const std::string sensor2 = "2" + sensor1.substr(1);
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines; // after one whole record, which ends at line 106
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a deleted sensor line", {master, sensor1, ""},
+         "line 109: found an empty line where the line of sensor 2 (starting with 2) was expected"},
+        {"two extra empty lines", {"", "", master, sensor1, sensor2, ""},
+         "line 107: found an empty line where a record's master line (starting with 0) was expected"},
+        {"no empty line between records", {master, sensor1, sensor2, master},
+         "line 110: found \"0\\t0\\t1\\t1\\t1\\t14\\t0"},
+        {"a second MEASUREMENTS line", {"MEASUREMENTS"},
+         "line 107: found \"MEASUREMENTS\" where a record's master line (starting with 0) was expected"},
+        {"a file cut after a master line", {master},
+         "line 108: found the end of the file where the line of sensor 1 (starting with 1) was expected"},
+        {"a line cut in the middle", {master, "1\t0\t0\t60\t0"},
+         "line 108: \"1\\t0\\t0\\t60\\t0\" ends after 4 of its 16 values"},
+    };
+    for (const Case& c : cases) {
+        MeasurementFile file(2);
+        file.record(1, 1, 0, 0);
+        for (const auto& line : c.lines)
+            file.line(line);
+        const auto path = file.write(dir);
+        MeasurementData data;
+        try {
+            LoadMeasurementFile(path, data);
+            ADD_FAILURE() << c.name << ": loaded";
+        } catch (const Error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << c.name << ": " << error.what();
+        }
+        test::writeBytes(dir / "out.xls", "kept");
+        try {
+            ExportMeasurements(path, dir / "out.xls", data, Labels::english());
+            ADD_FAILURE() << c.name << ": exported";
+        } catch (const Error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << c.name << ": " << error.what();
+        }
+        EXPECT_EQ(test::readBytes(dir / "out.xls"), "kept") << c.name;
+    }
 
-    ASSERT_TRUE(ExportMeasurements(dir / "meas.mra", dir / "out.xls", data, Labels::english()));
+    // Empty lines at the very end, and a last record without its empty line, are fine.
+    MeasurementData data;
+    auto tail = MeasurementFile(2).record(1, 1, 0, 0).line("").line("");
+    EXPECT_EQ(LoadMeasurementFile(tail.write(dir), data), LoadResult::Loaded);
+    EXPECT_EQ(data.measurementCount, 1);
+    auto noLastEmptyLine = MeasurementFile(2).record(1, 1, 0, 0).line(master).line(sensor1).line(sensor2);
+    EXPECT_EQ(LoadMeasurementFile(noLastEmptyLine.write(dir), data), LoadResult::Loaded);
+    EXPECT_EQ(data.measurementCount, 2);
+}
+
+// A record dated before the one before it has no rate: 0, as for two records at the same time, and counted.
+TEST(MeasurementLoader, ARecordDatedBeforeThePreviousOneHasNoRate) {
+    test::TempDir dir;
+    MeasurementData data;
+    const auto path =
+        MeasurementFile(1).record(1, 1, 10, 30).record(1, 1, 10, 0).record(1, 1, 10, 15).write(dir);
+    ASSERT_EQ(LoadMeasurementFile(path, data), LoadResult::Loaded);
+    EXPECT_EQ(data.series.values(QtyRadonPulses, 0)[1], 0);
+    EXPECT_EQ(data.series.values(QtyRadonActivity, 0)[1], 0);
+    EXPECT_EQ(data.series.values(QtyRadonPulses, 0)[2], 240) << "60 pulses over the 15 minutes after it";
+    EXPECT_EQ(data.loadReport.nonPositiveIntervals, 1);
+    EXPECT_EQ(data.loadReport.undatedRecords, 0);
+
+    ASSERT_TRUE(ExportMeasurements(path, dir / "out.xls", data, Labels::english()));
     const auto lines = test::splitLines(test::readBytes(dir / "out.xls"));
-    ASSERT_EQ(lines.size(), 73u) << "one record line, none for the undated sensor line";
-    EXPECT_TRUE(lines[71].starts_with("1\t01/01/2014 00:00:00\t")) << lines[71];
+    EXPECT_TRUE(lines[72].starts_with("1\t01/01/2014 10:00:00\t0\t0\t")) << lines[72];
+    EXPECT_EQ(data.loadReport.nonPositiveIntervals, 1);
 }
 
 TEST(MeasurementLoader, TwoRecordsAtTheSameTimeDoNotDivideByZero) {
@@ -281,6 +357,42 @@ TEST(DumpConversion, PartialLastRecordAndEmptyDump) {
     EXPECT_THROW(ConvertDump(dir / "meas.tmp", dir / "x.mra", probe, Labels::english()), FileContentError);
 }
 
+// A full disk, made here by a limit on the size of the files this process writes.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+TEST(DumpConversion, AFullDiskLeavesThePreviousFileWhole) {
+    test::TempDir dir;
+    const MeasurementData probe = test::smallProbe();
+    test::writeBytes(dir / "meas.tmp", std::string(48 * 2000, '\x01'));
+    test::writeBytes(dir / "meas.mra", "the previous reading");
+    {
+        FullDisk full(64 * 1024);
+        EXPECT_THROW(ConvertDump(dir / "meas.tmp", dir / "meas.mra", probe, Labels::english()), FileError);
+    }
+    EXPECT_EQ(test::readBytes(dir / "meas.mra"), "the previous reading");
+    EXPECT_FALSE(std::filesystem::exists(dir / "meas.mra.writing"));
+    ASSERT_TRUE(ConvertDump(dir / "meas.tmp", dir / "meas.mra", probe, Labels::english()));
+    MeasurementData data;
+    EXPECT_EQ(LoadMeasurementFile(dir / "meas.mra", data), LoadResult::Loaded) << "and its lines are in step";
+}
+
 TEST(Export, OneSensorWithoutCounterAndAFileThatIsNotAMeasurementFile) {
     test::TempDir dir;
     MeasurementData data;
@@ -296,6 +408,91 @@ TEST(Export, OneSensorWithoutCounterAndAFileThatIsNotAMeasurementFile) {
     test::writeBytes(dir / "notes.txt", "just some text\r\n");
     EXPECT_THROW(ExportMeasurements(dir / "notes.txt", dir / "out2.xls", data, Labels::english()),
                  FileContentError);
+}
+
+
+// Exporting over the source would empty it before it is read; a refused or cancelled export must leave the
+// destination as it was rather than a table that looks complete.
+TEST(Export, NeverDestroysTheSourceOrTheDestination) {
+    test::TempDir dir;
+    const auto source = MeasurementFile(1).record(1, 1, 0, 0).record(1, 1, 0, 15).write(dir);
+    const std::string original = test::readBytes(source);
+    MeasurementData data;
+    for (const auto& same : {source, dir.path() / "." / "meas.mra"}) {
+        try {
+            ExportMeasurements(source, same, data, Labels::english());
+            ADD_FAILURE() << "exported over its own source " << same;
+        } catch (const FileError& error) {
+            EXPECT_NE(std::string(error.what()).find("nothing was written"), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(test::readBytes(source), original);
+    }
+    std::filesystem::create_hard_link(source, dir / "link.mra");
+    EXPECT_THROW(ExportMeasurements(dir / "link.mra", source, data, Labels::english()), FileError);
+    EXPECT_EQ(test::readBytes(source), original);
+
+    // A damaged source: the existing table stays whole, an absent one stays absent.
+    const auto damaged = dir / "damaged.mra";
+    test::writeBytes(damaged, original + "0\t1\t2\r\n");
+    test::writeBytes(dir / "old.xls", "the table of last week");
+    EXPECT_THROW(ExportMeasurements(damaged, dir / "old.xls", data, Labels::english()), ConversionError);
+    EXPECT_EQ(test::readBytes(dir / "old.xls"), "the table of last week");
+    EXPECT_THROW(ExportMeasurements(damaged, dir / "new.xls", data, Labels::english()), ConversionError);
+    EXPECT_FALSE(std::filesystem::exists(dir / "new.xls"));
+
+    // Cancelled half way: nothing either.
+    EXPECT_FALSE(ExportMeasurements(source, dir / "old.xls", data, Labels::english(), [](int) { return false; }));
+    EXPECT_EQ(test::readBytes(dir / "old.xls"), "the table of last week");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 4)
+        << "no file left beside the destination";
+}
+
+// A file that is no measurement file gets one message, with the right line, from the loader and the export.
+TEST(Export, NamesAnInvalidFileAsTheLoaderDoes) {
+    test::TempDir dir;
+    const std::string header = [] {
+        std::string text;
+        for (int f = 0; f < 40; ++f)
+            text += "x;0;\r\n";
+        return text;
+    }();
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "meas.mra: the file is empty"},
+        {"junk\r\nmore junk\r\n", "meas.mra: no \"HEADER\" line"},
+        {"junk\r\nHEADER\r\n", "meas.mra, line 2: the file ends after its \"HEADER\" line"},
+        {"HEADER\r\n" + header, "meas.mra, line 41: found the end of the file where the \"MEASUREMENTS\" line"},
+        {"HEADER\r\n" + header + "MEASUREMENTS\r\n", "meas.mra, line 42: the file holds no record"},
+        {"HEADER\r\n" + header + "MEASUREMENTS\r\n\r\n\r\n", "meas.mra, line 42: the file holds no record"},
+    };
+    for (const auto& [text, message] : cases) {
+        test::writeBytes(dir / "meas.mra", text);
+        MeasurementData data;
+        EXPECT_EQ(LoadMeasurementFile(dir / "meas.mra", data), LoadResult::InvalidFile) << message;
+        EXPECT_NE(data.loadReport.invalidReason.find(message), std::string::npos)
+            << data.loadReport.invalidReason;
+        try {
+            ExportMeasurements(dir / "meas.mra", dir / "out.xls", data, Labels::english());
+            ADD_FAILURE() << "exported: " << message;
+        } catch (const InvalidFileError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(data.loadReport.invalidReason)) << error.what();
+        }
+    }
+}
+
+// A pipe cannot be read twice; the loader reads it once.
+TEST(MeasurementLoader, ReadsAPipe) {
+    test::TempDir dir;
+    const auto fifo = dir / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    MeasurementFile file(1);
+    for (int k = 0; k < 300; ++k)
+        file.record(1, 1, k / 60, k % 60);
+    const auto text = test::readBytes(file.write(dir));
+    std::thread writer([&] { test::writeBytes(fifo, text); });
+    MeasurementData data;
+    EXPECT_EQ(LoadMeasurementFile(fifo, data), LoadResult::Loaded);
+    writer.join();
+    EXPECT_EQ(data.measurementCount, 300);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ protected:
         SimulatedProbe::Options options;
         options.faults = faults;
         probe = std::make_unique<SimulatedProbe>(clock, std::move(state), options);
-        link = std::make_unique<ProbeLink>(*probe, clock, pump, ui, directory);
+        link = std::make_unique<ProbeLink>(*probe, clock, pump, ui);
     }
     // A probe holding exactly `records` records and no longer acquiring.
     SimulatedProbeState stoppedWith(int records, int sensors = 1, int period = 15) {
@@ -50,6 +50,20 @@ protected:
     void connect() {
         ASSERT_TRUE(link->connect());
         probe->clearRequests();
+    }
+
+    // The memory transfer, with the records handed over gathered back to back (as the dump holds them).
+    struct Memory {
+        MemoryTransfer transfer;
+        std::string records;
+    };
+    Memory readMemory(const HeaderValues& header, int count, const MemoryStreamObserver& observer = {}) {
+        Memory memory;
+        memory.transfer = link->readMemory(
+            header, count,
+            [&memory](std::span<const std::uint8_t> record) { memory.records.append(record.begin(), record.end()); },
+            observer);
+        return memory;
     }
 
     static std::string fileBytes(const std::filesystem::path& file) {

@@ -33,9 +33,8 @@ TEST_F(LinkTest, ConnectionRefusals) {
     };
     const Case cases[] = {
         {ProbeFault::Absent, {"USB Peripheral Not Found."}},
-        {ProbeFault::AccessDenied,
-         {"Cannot Open USB Driver.",
-          "This user may not open the probe. Install the udev rule (see README: \"Access to the probe\")."}},
+        {ProbeFault::AccessDenied, {"Cannot Open USB Driver.", kAccessDeniedReasonText}},
+        {ProbeFault::Busy, {"Cannot Open USB Driver.", kDeviceBusyReasonText}},
         {ProbeFault::WrongMaker, {}},
         {ProbeFault::SilentToIdentity, {}},
         {ProbeFault::IdentityWrongCase, {}},
@@ -87,7 +86,7 @@ TEST_F(LinkTest, FailedRequestsGiveNeutralResults) {
     make();
     connect();
     probe->options().faults = unsigned(ProbeFault::EraseNeverEnds);
-    ASSERT_TRUE(probe->vendorOut(0x1C, {}) == 0); // the probe is now busy for ever
+    ASSERT_TRUE(probe->vendorOut(0x1C, {}).ok()); // the probe is now busy for ever
     EXPECT_EQ(link->readVersion(), std::nullopt);
     EXPECT_EQ(link->readCounter(), 0);
     EXPECT_EQ(link->readMeasurementCount(), 0);

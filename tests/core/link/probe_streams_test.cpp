@@ -3,25 +3,30 @@
 #include "core/link/link_fixture.hpp"
 #include "link/link_error.hpp"
 #include "link/probe_protocol.hpp"
-#include "link/simulated_records.hpp"
+#include "core/link/scripted_transport.hpp"
 
 using namespace velmor;
 using namespace velmor::test;
 
 namespace {
-// The records a simulated probe of this state holds, as the memory dump should have them.
-std::string expectedDump(const SimulatedProbeState& state, int sensors, int period, int records) {
-    SimulationProfile profile;
-    profile.sensorCount = sensors;
-    profile.periodMinutes = period;
-    profile.start = state.origin + period / 1440.0;
-    profile.seed = state.seed;
-    profile.alarmEpisodes = {{600, 680}, {2100, 2140}};
-    SimulatedRecords generator(profile);
-    std::vector<std::uint8_t> bytes;
-    for (int i = 0; i < records; ++i)
-        generator.appendRecord(i, bytes);
-    return {bytes.begin(), bytes.end()};
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes repeated(std::size_t count, std::uint8_t value) {
+    return Bytes(count, value);
+}
+Bytes joined(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+// The stream cut into buffers of `size` bytes (the last one shorter).
+std::vector<Bytes> buffers(const Bytes& stream, std::size_t size) {
+    std::vector<Bytes> out;
+    for (std::size_t at = 0; at < stream.size(); at += size)
+        out.emplace_back(stream.begin() + static_cast<std::ptrdiff_t>(at),
+                         stream.begin() + static_cast<std::ptrdiff_t>(std::min(stream.size(), at + size)));
+    return out;
 }
 } // namespace
 
@@ -35,7 +40,6 @@ TEST_F(LinkTest, HeaderStreamOfOneSensor) {
     HeaderValues header;
     header.field(2, 0) = "kept";
     header = link->readHeader(header).value();
-    EXPECT_EQ(fileBytes(link->transferFile()).size(), 16448u);
     EXPECT_EQ(header.masterField(master::kSensorNumber), "1");
     EXPECT_EQ(header.masterField(master::kProbeNumber), "R1042");
     EXPECT_EQ(header.masterField(master::kComment), "Demonstration probe\tBasement, north wall");
@@ -48,33 +52,73 @@ TEST_F(LinkTest, HeaderStreamOfOneSensor) {
     EXPECT_EQ(probe->requests()[0].request, 0x20);
 }
 
-TEST_F(LinkTest, MemoryStreamDropsThePadding) {
+TEST_F(LinkTest, MemoryRecordsAreHandedUpWithoutPreambleOrPadding) {
+    // Records of one block for the probe and one per sensor, written out here byte by byte.
+    const Bytes probe0 = {0x0C, 0x0C, 0x1A, 0x0A, 0x1E, 0x00, 0x8C, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    const Bytes sensor0 = {0x00, 0x2A, 0x00, 0x00, 0x81, 0x34, 0x9E, 0x02, 0x11, 0x05, 0x7F, 0x01, 0x00, 0x00, 0x00, 0xFF};
+    const Bytes probe1 = {0x0C, 0x0C, 0x1A, 0x0A, 0x2D, 0x00, 0x8B, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    const Bytes sensor1 = {0x00, 0x2B, 0x00, 0x01, 0x82, 0x34, 0x9F, 0x02, 0x10, 0x05, 0x80, 0x01, 0x00, 0x00, 0x00, 0xFE};
+    const Bytes preamble = repeated(64, 0xA5);
+    struct Case {
+        int sensors;
+        Bytes stream;
+        std::size_t bufferSize;
+        int count;
+        Bytes expected;
+    };
+    const Case cases[] = {
+        // One sensor: 32-byte records in 64-byte slots; a third record beyond the count is ignored.
+        {1, joined({preamble, probe0, sensor0, repeated(32, 0xEE), probe1, sensor1, repeated(32, 0xEE),
+                    repeated(64, 0x77)}),
+         64, 2, joined({probe0, sensor0, probe1, sensor1})},
+        // The same stream in buffers that do not end where records do.
+        {1, joined({preamble, probe0, sensor0, repeated(32, 0xEE), probe1, sensor1, repeated(32, 0xEE)}), 40, 2,
+         joined({probe0, sensor0, probe1, sensor1})},
+        // Three sensors: a 64-byte record takes 128 bytes of the stream.
+        {3, joined({preamble, probe0, sensor0, sensor1, sensor0, repeated(64, 0xEE), probe1, sensor1, sensor0,
+                    sensor1, repeated(64, 0xEE)}),
+         64, 2, joined({probe0, sensor0, sensor1, sensor0, probe1, sensor1, sensor0, sensor1})},
+        // No sensor: a 16-byte record in 64.
+        {0, joined({preamble, probe1, repeated(48, 0xEE)}), 64, 1, probe1},
+    };
+    for (const Case& c : cases) {
+        ScriptedTransport scripted;
+        scripted.memoryBuffers = buffers(c.stream, c.bufferSize);
+        ProbeLink scriptedLink(scripted, clock, pump, ui);
+        ASSERT_TRUE(scriptedLink.connect());
+        HeaderValues header;
+        header.masterField(master::kSensorNumber) = std::to_string(c.sensors);
+        Bytes records;
+        const MemoryTransfer transfer = scriptedLink.readMemory(
+            header, c.count, [&](std::span<const std::uint8_t> r) { records.insert(records.end(), r.begin(), r.end()); });
+        EXPECT_EQ(transfer.recordsStored, c.count) << c.sensors;
+        EXPECT_EQ(records, c.expected) << c.sensors << " sensors, buffers of " << c.bufferSize;
+    }
+}
+
+TEST_F(LinkTest, MemoryStreamOfEverySensorCountArrivesWhole) {
     for (const int sensors : {0, 1, 3, 4}) {
-        const SimulatedProbeState state = stoppedWith(700, sensors);
-        make(state);
+        make(stoppedWith(700, sensors));
         connect();
         HeaderValues header;
         header = link->readHeader(header).value();
-        const MemoryTransfer transfer = link->readMemory(header, 700);
-        EXPECT_EQ(transfer.recordsStored, 700);
-        EXPECT_FALSE(transfer.cancelled);
-        EXPECT_EQ(fileBytes(link->transferFile()).size(), 64 + 700 * probe::paddedRecordSize(sensors))
-            << sensors;
-        EXPECT_EQ(fileBytes(link->memoryDump()), expectedDump(state, sensors, 15, 700)) << sensors;
+        const Memory memory = readMemory(header, 700);
+        EXPECT_EQ(memory.transfer.recordsStored, 700);
+        EXPECT_FALSE(memory.transfer.cancelled);
+        EXPECT_EQ(memory.records.size(), 700 * probe::recordSize(sensors)) << sensors;
     }
 }
 
 TEST_F(LinkTest, MemoryStreamWithMoreRecordsThanAnnounced) {
-    const SimulatedProbeState state = stoppedWith(50, 2);
-    make(state);
+    make(stoppedWith(50, 2));
     connect();
     HeaderValues header;
     header = link->readHeader(header).value();
+    const std::string all = readMemory(header, 50).records;
     long received = -1;
-    const MemoryTransfer transfer =
-        link->readMemory(header, 40, {[&](long records) { received = records; }, {}});
-    EXPECT_EQ(transfer.recordsStored, 40);
-    EXPECT_EQ(fileBytes(link->memoryDump()), expectedDump(state, 2, 15, 40));
+    const Memory memory = readMemory(header, 40, {[&](long records) { received = records; }, {}});
+    EXPECT_EQ(memory.transfer.recordsStored, 40);
+    EXPECT_EQ(memory.records, all.substr(0, 40 * probe::recordSize(2)));
     EXPECT_EQ(received, 50);
 }
 
@@ -83,21 +127,21 @@ TEST_F(LinkTest, AProbeThatSendsNothingEndsAfterOneQuietInterval) {
     connect();
     HeaderValues header = simulatedHeader({});
     const Milliseconds before = clock.elapsed();
-    const MemoryTransfer transfer = link->readMemory(header, 0);
-    EXPECT_EQ(transfer.recordsStored, 0);
+    const Memory memory = readMemory(header, 0);
+    EXPECT_EQ(memory.transfer.recordsStored, 0);
     EXPECT_EQ(clock.elapsed() - before, kMemoryQuietInterval);
-    EXPECT_TRUE(fileBytes(link->memoryDump()).empty());
+    EXPECT_TRUE(memory.records.empty());
 }
 
 TEST_F(LinkTest, APacedProbeTakesItsTimeAndTheStreamWaitsForIt) {
     SimulatedProbe::Options options;
     options.bytesPerSecond = 64000; // one buffer a millisecond
     probe = std::make_unique<SimulatedProbe>(clock, stoppedWith(1000, 1), options);
-    link = std::make_unique<ProbeLink>(*probe, clock, pump, ui, directory);
+    link = std::make_unique<ProbeLink>(*probe, clock, pump, ui);
     connect();
     HeaderValues header = simulatedHeader({});
     const Milliseconds before = clock.elapsed();
-    EXPECT_EQ(link->readMemory(header, 1000).recordsStored, 1000);
+    EXPECT_EQ(readMemory(header, 1000).transfer.recordsStored, 1000);
     const Milliseconds took = clock.elapsed() - before;
     EXPECT_GE(took, Milliseconds{1000});
     EXPECT_LE(took, Milliseconds{1000} + kMemoryQuietInterval + Milliseconds{5});
@@ -113,7 +157,7 @@ TEST_F(LinkTest, ABusyMomentOfTheProgramDoesNotEndAStreamWhoseBuffersAreWaiting)
         if (pump.pumps == 1)
             clock.advance(kMemoryQuietInterval + Milliseconds{50});
     };
-    EXPECT_EQ(link->readMemory(header, 2000).recordsStored, 2000);
+    EXPECT_EQ(readMemory(header, 2000).transfer.recordsStored, 2000);
 }
 
 TEST_F(LinkTest, LateEventsChangeNothing) {
@@ -121,18 +165,34 @@ TEST_F(LinkTest, LateEventsChangeNothing) {
     connect();
     HeaderValues header;
     header = link->readHeader(header).value();
-    link->readMemory(header, 20);
-    const std::string transfer = fileBytes(link->transferFile());
-    const std::string dump = fileBytes(link->memoryDump());
+    const Memory first = readMemory(header, 20);
     EXPECT_EQ(probe->deliverCompletions(), 3u);
-    EXPECT_EQ(fileBytes(link->transferFile()), transfer);
-    EXPECT_EQ(fileBytes(link->memoryDump()), dump);
     EXPECT_FALSE(link->streaming());
 
     // Late completions that reach the next stream of the same endpoint are not taken for lost buffers.
-    link->readMemory(header, 20);
-    EXPECT_EQ(link->readMemory(header, 20).recordsStored, 20);
-    EXPECT_EQ(fileBytes(link->memoryDump()), dump);
+    readMemory(header, 20);
+    const Memory again = readMemory(header, 20);
+    EXPECT_EQ(again.transfer.recordsStored, 20);
+    EXPECT_EQ(again.records, first.records);
+}
+
+TEST_F(LinkTest, AStreamAskedForWhileOneRunsIsRefusedWithoutAWordToTheProbe) {
+    // An event handler run by the pump in the middle of a reading (another menu command) asks for the header:
+    // the probe must not be told to start a second stream into the first.
+    make(stoppedWith(500, 1));
+    connect();
+    const HeaderValues header = simulatedHeader({});
+    std::optional<std::optional<HeaderValues>> nested;
+    pump.onPump = [&] {
+        if (!nested)
+            nested = link->readHeader(header);
+    };
+    const Memory memory = readMemory(header, 500);
+    ASSERT_TRUE(nested.has_value());
+    EXPECT_FALSE(nested->has_value());
+    EXPECT_EQ(memory.transfer.recordsStored, 500);
+    ASSERT_EQ(probe->requests().size(), 1u);
+    EXPECT_EQ(probe->requests()[0].request, probe::kReadMemory);
 }
 
 TEST_F(LinkTest, UntrustworthyStreamsAreClearErrorsAndTheNextConnectRecovers) {
@@ -156,7 +216,7 @@ TEST_F(LinkTest, UntrustworthyStreamsAreClearErrorsAndTheNextConnectRecovers) {
             if (c.header)
                 header = link->readHeader(header).value();
             else
-                link->readMemory(header, 200);
+                readMemory(header, 200);
             ADD_FAILURE() << "no error for fault " << unsigned(c.fault);
         } catch (const LinkError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
@@ -172,7 +232,7 @@ TEST_F(LinkTest, UntrustworthyStreamsAreClearErrorsAndTheNextConnectRecovers) {
         }
         ASSERT_TRUE(link->connect());
         header = link->readHeader(header).value();
-        EXPECT_EQ(link->readMemory(header, 200).recordsStored, 200);
+        EXPECT_EQ(readMemory(header, 200).transfer.recordsStored, 200);
     }
 }
 
@@ -196,7 +256,7 @@ TEST_F(LinkTest, EraseWaitsForTheIdentity) {
         options.faults = c.neverEnds ? unsigned(ProbeFault::EraseNeverEnds) : 0;
         link.reset();
         probe = std::make_unique<SimulatedProbe>(clock, SimulatedProbeState::demo(clock.localNow()), options);
-        link = std::make_unique<ProbeLink>(*probe, clock, pump, ui, directory);
+        link = std::make_unique<ProbeLink>(*probe, clock, pump, ui);
         connect();
         const Milliseconds before = clock.elapsed();
         const long pumpsBefore = pump.pumps;

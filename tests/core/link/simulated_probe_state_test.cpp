@@ -13,7 +13,7 @@ TEST_F(LinkTest, AProbeInitialisedInOneRunIsReadInTheNext) {
     written.masterField(master::kProbeNumber) = "100%\x01";
     {
         auto first = SimulatedProbe::fromFile(clock, stateFile, {});
-        ProbeLink firstLink(*first, clock, pump, ui, directory);
+        ProbeLink firstLink(*first, clock, pump, ui);
         ASSERT_TRUE(firstLink.connect());
         ASSERT_TRUE(firstLink.deleteHeader());
         firstLink.writeHeader(written, Labels::english());
@@ -24,7 +24,7 @@ TEST_F(LinkTest, AProbeInitialisedInOneRunIsReadInTheNext) {
     clock.advance(std::chrono::hours(2));
 
     auto second = SimulatedProbe::fromFile(clock, stateFile, {});
-    ProbeLink secondLink(*second, clock, pump, ui, directory);
+    ProbeLink secondLink(*second, clock, pump, ui);
     ASSERT_TRUE(secondLink.connect());
     HeaderValues read;
     read = secondLink.readHeader(read).value();
@@ -46,7 +46,7 @@ TEST_F(LinkTest, AStateFileThatCannotBeWrittenIsAnErrorNotACrash) {
     std::ofstream(directory / "plain-file") << "x";
     auto probe = SimulatedProbe::fromFile(clock, directory / "plain-file" / "probe.state", {});
     {
-        ProbeLink link(*probe, clock, pump, ui, directory);
+        ProbeLink link(*probe, clock, pump, ui);
         EXPECT_THROW(link.connect(), FileError); // told once, where it can be shown
     } // the link's last release has nobody to tell: it must not end the program
 }

@@ -1,0 +1,29 @@
+#pragma once
+// The probe's comment, several lines kept in one header field.
+
+#include "app/config/parameter_page.hpp"
+#include "data/parameter_pages.hpp"
+
+class QPlainTextEdit;
+
+namespace velmor {
+
+class MasterCommentsPage : public ParameterPage {
+    Q_OBJECT
+public:
+    explicit MasterCommentsPage(QWidget* parent = nullptr);
+
+    void showStep(const HeaderValues& header) override;
+    void hideStep(HeaderValues& header) const override;
+
+    QPlainTextEdit* commentField() const { return comment_; }
+
+private:
+    void limitTyping();
+
+    QPlainTextEdit* comment_;
+    QString accepted_; // the text before the last change, to undo typing beyond the limit
+    int limit_ = kCommentLength;
+};
+
+} // namespace velmor

@@ -1,0 +1,22 @@
+#pragma once
+// The background noise and the radon coefficient, which master bit 9 locks whoever the user is.
+
+#include "app/config/parameter_page.hpp"
+
+namespace velmor {
+
+class SensorRadonPage : public ParameterPage {
+    Q_OBJECT
+public:
+    explicit SensorRadonPage(QWidget* parent = nullptr);
+
+    void showStep(const HeaderValues& header) override;
+    void hideStep(HeaderValues& header) const override { hideBoundFields(header); }
+
+    QLineEdit* radonCoefficientField() const { return coefficient_; }
+
+private:
+    QLineEdit* coefficient_;
+};
+
+} // namespace velmor

@@ -1,0 +1,39 @@
+#include "cli/commands.hpp"
+
+namespace velmor::cli {
+
+namespace {
+
+#define VELMOR_PROBE_OPTIONS "[--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID]"
+
+const Command kCommands[] = {
+    {"info", "FILE.mra [--json]", "what a measurement file holds", runInfo},
+    {"export", "FILE.mra OUT.xls", "the tab-separated table of a measurement file", runExport},
+    {"activity",
+     "FILE.mra --from \"dd/mm/yyyy hh:nn\" --to \"dd/mm/yyyy hh:nn\" [--cumul N] [--smooth N] [--peak-filter] "
+     "[--json]",
+     "the mean radon volumic activity over a period", runActivity},
+    {"read", "OUT.mra " VELMOR_PROBE_OPTIONS, "reads the probe's memory into a measurement file", runRead},
+    {"probe-info", VELMOR_PROBE_OPTIONS, "what a connected probe says about itself", runProbeInfo},
+};
+
+#undef VELMOR_PROBE_OPTIONS
+
+} // namespace
+
+std::span<const Command> commands() {
+    return kCommands;
+}
+
+const Command* findCommand(std::string_view name) {
+    for (const Command& command : kCommands)
+        if (command.name == name)
+            return &command;
+    return nullptr;
+}
+
+std::string usageLine(const Command& command) {
+    return "usage: velmor-cli " + std::string(command.name) + " " + std::string(command.arguments);
+}
+
+} // namespace velmor::cli

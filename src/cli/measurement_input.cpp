@@ -1,0 +1,44 @@
+#include "cli/measurement_input.hpp"
+
+#include "base/errors.hpp"
+#include "files/measurement_loader.hpp"
+
+#include <iostream>
+
+namespace velmor::cli {
+
+std::string loadNotice(const LoadReport& report) {
+    std::string text;
+    if (report.undatedRecords > 0)
+        text = std::to_string(report.undatedRecords) +
+               (report.undatedRecords == 1 ? " record could not be dated and was left out"
+                                           : " records could not be dated and were left out");
+    if (report.nonPositiveIntervals > 0)
+        text += (text.empty() ? "" : "; ") + std::to_string(report.nonPositiveIntervals) +
+                (report.nonPositiveIntervals == 1
+                     ? " interval was not positive (its record counts 0 pulses per hour)"
+                     : " intervals were not positive (their records count 0 pulses per hour)");
+    return text;
+}
+
+void printLoadNotice(const std::string& file, const LoadReport& report) {
+    if (report.anyNotice())
+        std::cerr << "velmor-cli: " << file << ": " << loadNotice(report) << "\n";
+}
+
+bool loadForCommand(const std::string& file, MeasurementData& data) {
+    try {
+        // The tool gives no period warning: it was the probe's first memory size, not a fault of the file.
+        if (LoadMeasurementFile(file, data) != LoadResult::Loaded) {
+            std::cerr << "velmor-cli: " << data.loadReport.invalidReason << "\n";
+            return false;
+        }
+    } catch (const Error& error) {
+        std::cerr << "velmor-cli: " << error.what() << "\n";
+        return false;
+    }
+    printLoadNotice(file, data.loadReport);
+    return true;
+}
+
+} // namespace velmor::cli

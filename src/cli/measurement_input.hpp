@@ -1,0 +1,18 @@
+#pragma once
+// Loading a measurement file for a command: a refusal becomes one message, the records left out one notice
+// line, both on standard error.
+
+#include "files/measurement_data.hpp"
+
+#include <string>
+
+namespace velmor::cli {
+
+// False, after the message, when the file cannot be used.
+bool loadForCommand(const std::string& file, MeasurementData& data);
+
+// "3 records could not be dated and were left out; 2 intervals were not positive", or empty.
+std::string loadNotice(const LoadReport& report);
+void printLoadNotice(const std::string& file, const LoadReport& report);
+
+} // namespace velmor::cli
