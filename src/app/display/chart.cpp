@@ -126,9 +126,11 @@ Chart::Chart(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind), plot_(s
         plot_->series->setLineStyle(QCPGraph::lsStepLeft);
     }
 
-    plot->addLayer(QStringLiteral("cursor"), plot->layer(QStringLiteral("axes")), QCustomPlot::limAbove);
-    plot_->cursorLayer = plot->layer(QStringLiteral("cursor"));
+    // The cursor line lives on the top layer, which has a buffer of its own: moving it redraws that buffer
+    // only. The zoom rectangle shares it; the cursor is off while a rectangle is dragged.
+    plot_->cursorLayer = plot->layer(QStringLiteral("overlay"));
     plot_->cursorLayer->setMode(QCPLayer::lmBuffered);
+    plot->setAttribute(Qt::WA_OpaquePaintEvent);
     plot_->cursorLine = new QCPItemStraightLine(plot);
     plot_->cursorLine->setLayer(plot_->cursorLayer);
     plot_->cursorLine->setPen(QPen(Qt::black, 1));
@@ -150,6 +152,13 @@ void Chart::refreshSeries() {
     applyAutomaticRanges();
 }
 
+void Chart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // About one value label per 30 pixels, so that low charts keep their labels apart.
+    if (kind_ == Kind::Measurement)
+        plot_->widget->yAxis->ticker()->setTickCount(std::max(2, height() / 30));
+}
+
 void Chart::setColour(const QColor& colour) {
     colour_ = colour;
     plot_->series->setPen(QPen(colour, 1));
@@ -157,7 +166,7 @@ void Chart::setColour(const QColor& colour) {
         plot_->series->setBrush(colour);
     } else {
         plot_->highlight->setPen(QPen(colour, 2));
-        plot_->series->setScatterStyle(marks_ ? QCPScatterStyle(QCPScatterStyle::ssCircle, colour, colour, 3)
+        plot_->series->setScatterStyle(marks_ ? QCPScatterStyle(QCPScatterStyle::ssCircle, colour, colour, 2)
                                               : QCPScatterStyle());
     }
 }

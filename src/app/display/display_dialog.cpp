@@ -160,9 +160,12 @@ DisplayDialog::DisplayDialog(ChartArea& area, const SettingsFile& settings, Erro
 
 void DisplayDialog::buildList(const MeasurementData& data, const Labels& labels) {
     labels_ = &labels;
+    // Emptied first: a header whose sensor number is no number leaves no list of the previous file behind.
+    list_.clear();
+    for (QComboBox* list : lists_)
+        list->clear();
     list_ = BuildList(data, labels.quantityNames);
     for (QComboBox* list : lists_) {
-        list->clear();
         for (const std::string& name : list_)
             list->addItem(qt(name));
     }

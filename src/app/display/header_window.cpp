@@ -51,7 +51,8 @@ void HeaderWindow::setPeriod(const QString& period) {
 }
 
 void HeaderWindow::setCursorTime(const QString& time) {
-    time_->setText(time);
+    if (time_->text() != time)
+        time_->setText(time);
 }
 
 void HeaderWindow::setWarningShown(bool shown) {

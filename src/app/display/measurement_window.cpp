@@ -97,7 +97,8 @@ void MeasurementWindow::setColour(const QColor& colour) {
 }
 
 void MeasurementWindow::setValue(const QString& value) {
-    value_->setText(value);
+    if (value_->text() != value) // the cursor moves by single pixels: often the same point
+        value_->setText(value);
 }
 
 void MeasurementWindow::setControlsShown(bool shown) {

@@ -28,7 +28,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     bool haveFile = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument == QLatin1String("--render") || argument == QLatin1String("--size")) {
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            line.help = true;
+        } else if (argument == QLatin1String("--version")) {
+            line.version = true;
+        } else if (argument == QLatin1String("--render") || argument == QLatin1String("--size")) {
             const bool size = argument == QLatin1String("--size");
             const QString value = i + 1 < arguments.size() ? arguments[++i] : QString();
             if (!size) {
@@ -41,10 +45,6 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             }
         } else if (argument == QLatin1String("--title")) {
             line.renderTitle = i + 1 < arguments.size() ? arguments[++i] : QString();
-        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            line.help = true;
-        } else if (argument == QLatin1String("--version")) {
-            line.version = true;
         } else if (argument == kSimulate) {
             line.simulate = true;
         } else if (argument.startsWith(kSimulate + QLatin1Char('='))) {
@@ -75,6 +75,8 @@ QString usageText() {
     return QCoreApplication::translate(
         "CommandLine",
         "Usage: velmor [--simulate[=STATE_FILE]] [FILE.mra]\n"
+        "       velmor --render OUT.png|OUT.bmp [--size WxH] FILE.mra\n"
+        "       velmor --render OUT.pdf [--title TEXT] [--size WxH] FILE.mra\n"
         "The desktop program of the Velmor radon probe: reads the probe over USB, shows its\n"
         "measurements in charts, computes the mean radon activity, exports them and configures the probe.\n"
         "\n"
@@ -82,6 +84,9 @@ QString usageText() {
         "  --simulate[=STATE_FILE]  \"Read All Data\" reads the simulated probe instead of USB; its\n"
         "                           state is kept in STATE_FILE (by default in\n"
         "                           $XDG_STATE_HOME/velmor/simulated-probe.state)\n"
+        "  --render OUT [--size WxH]  draw FILE.mra's charts as the saved display choices show them\n"
+        "                           into OUT (.png or .bmp; 1200x800 by default), without a window, and end;\n"
+        "                           OUT.pdf gives the printed page, with the title of --title TEXT\n"
         "  -h, --help               print this help and end\n"
         "      --version            print the version and end\n"
         "\n"
