@@ -149,7 +149,7 @@ void ActivityDialog::apply() {
         ui_.error(kGapTooShortMessage);
     if (result.status != ActivityStatus::Computed) {
         for (int n = 1; n <= kMeasurementWindows; ++n)
-            area_.chart(n).replot();
+            area_.chart(n).replotHighlight();
         return;
     }
     for (int n = 1; n <= kMeasurementWindows; ++n) {
@@ -158,7 +158,7 @@ void ActivityDialog::apply() {
             chart.setHighlight(std::move(result.highlights[n - 1]));
             chart.setHighlightVisible(true);
         }
-        chart.replot();
+        chart.replotHighlight();
     }
     showResults(result);
 }
