@@ -3,10 +3,10 @@
 // what the program and the simulated probe cost; the probe's share is measured alone for comparison.
 
 #include "files/output_file.hpp"
+#include "interaction/user_interface.hpp"
 #include "link/probe_link.hpp"
 #include "link/probe_protocol.hpp"
 #include "link/simulated_probe.hpp"
-#include "interaction/user_interface.hpp"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

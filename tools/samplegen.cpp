@@ -97,9 +97,9 @@ int main(int argc, char** argv) {
         if (records < 0) {
             records = static_cast<long>(days) * 1440 / profile.periodMinutes;
             if (records < 1 || records > 65535)
-                throw UsageError(std::to_string(days) + " days every " + std::to_string(profile.periodMinutes) +
-                                 " minutes make " + std::to_string(records) +
-                                 " records; a probe holds 1 to 65535");
+                throw UsageError(std::to_string(days) + " days every " +
+                                 std::to_string(profile.periodMinutes) + " minutes make " +
+                                 std::to_string(records) + " records; a probe holds 1 to 65535");
         }
         // Two alarm episodes, a third and two thirds of the way through.
         profile.alarmEpisodes = {

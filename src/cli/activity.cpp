@@ -8,10 +8,10 @@
 #include "base/numbers.hpp"
 #include "cli/commands.hpp"
 #include "cli/json.hpp"
+#include "cli/measurement_input.hpp"
 #include "data/labels.hpp"
 #include "display/display_charts.hpp"
 #include "display/volumic_activity.hpp"
-#include "cli/measurement_input.hpp"
 #include "files/measurement_loader.hpp"
 
 #include <iostream>
@@ -49,7 +49,9 @@ Request parse(Arguments args) {
             throw UsageError("\"" + *text + "\" is not a date and time of the form dd/mm/yyyy hh:nn");
         *into = *time;
     }
-    if (request.to <= request.from)
+    if (request.to == request.from)
+        throw UsageError("the period is empty: it ends when it starts (" + from + ")");
+    if (request.to < request.from)
         throw UsageError("the period ends (" + to + ") before it starts (" + from + ")");
     // The display dialog's fields bring the numbers into 1 to 20 and 1 to 10; say so when they do.
     auto inRange = [](const char* option, const std::string& text, std::string ruled) {

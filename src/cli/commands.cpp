@@ -4,17 +4,29 @@ namespace velmor::cli {
 
 namespace {
 
-#define VELMOR_PROBE_OPTIONS "[--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID]"
+#define VELMOR_PROBE_OPTIONS                                                                                 \
+    "[--simulate[=STATE_FILE]] [--fault=NAME,...] [--rate=B/S] [--device=VID:PID] [--trace=FILE]"
 
 const Command kCommands[] = {
     {"info", "FILE.mra [--json]", "what a measurement file holds", runInfo},
     {"export", "FILE.mra OUT.xls", "the tab-separated table of a measurement file", runExport},
     {"activity",
-     "FILE.mra --from \"dd/mm/yyyy hh:nn\" --to \"dd/mm/yyyy hh:nn\" [--cumul N] [--smooth N] [--peak-filter] "
+     "FILE.mra --from \"dd/mm/yyyy hh:nn\" --to \"dd/mm/yyyy hh:nn\" [--cumul N] [--smooth N] "
+     "[--peak-filter] "
      "[--json]",
      "the mean radon volumic activity over a period", runActivity},
     {"read", "OUT.mra " VELMOR_PROBE_OPTIONS, "reads the probe's memory into a measurement file", runRead},
     {"probe-info", VELMOR_PROBE_OPTIONS, "what a connected probe says about itself", runProbeInfo},
+    {"clock", "[--set now|\"dd/mm/yyyy hh:nn\"] " VELMOR_PROBE_OPTIONS, "prints or sets the probe's clock",
+     runClock},
+    {"params", "read OUT.par | write IN.par [--password TEXT] " VELMOR_PROBE_OPTIONS,
+     "reads the probe's parameters into a parameter file, or writes them from one", runParams},
+    {"init",
+     "[--clock keep|now|\"dd/mm/yyyy hh:nn\"] [--period MIN] [--params IN.par --password TEXT] "
+     "[--yes] " VELMOR_PROBE_OPTIONS,
+     "prepares the probe for a new campaign: parameters, verification, erased memory, started", runInit},
+    {"stop", "[--yes] " VELMOR_PROBE_OPTIONS, "stops the probe's acquisition", runStop},
+    {"check", VELMOR_PROBE_OPTIONS, "the sensor check", runCheck},
 };
 
 #undef VELMOR_PROBE_OPTIONS

@@ -13,7 +13,10 @@ namespace velmor::cli {
 inline constexpr int kSuccess = 0;
 inline constexpr int kUsageError = 1;
 inline constexpr int kDataError = 2; // a file (or probe) that cannot be read or written
-inline constexpr int kCancelled = 3; // stopped with Ctrl-C; the output holds what was read until then
+inline constexpr int kCancelled = 4; // stopped with Ctrl-C; the output holds what was read until then
+// The probe configuration commands: no connection, a communication failure, a verification that failed,
+// the probe unplugged.
+inline constexpr int kProbeError = 3;
 
 using Arguments = std::span<const std::string>;
 
@@ -42,6 +45,11 @@ int runExport(Arguments args);
 int runActivity(Arguments args);
 int runRead(Arguments args);
 int runProbeInfo(Arguments args);
+int runClock(Arguments args);
+int runParams(Arguments args);
+int runInit(Arguments args);
+int runStop(Arguments args);
+int runCheck(Arguments args);
 
 // "--name=value" or "--name value"; removes what it took from the arguments it is given. A repeated
 // option, a flag given a value and an option without its value throw UsageError.

@@ -6,8 +6,8 @@
 #include "cli/columns.hpp"
 #include "cli/commands.hpp"
 #include "cli/json.hpp"
-#include "data/configuration_bits.hpp"
 #include "cli/measurement_input.hpp"
+#include "data/configuration_bits.hpp"
 #include "files/measurement_loader.hpp"
 
 #include <algorithm>

@@ -39,8 +39,8 @@ int runProbeInfo(Arguments args) {
 
         const HeaderValues& header = summary.header;
         const Labels& labels = Labels::english();
-        std::cout << "Firmware version: " << (summary.versionAnswered ? summary.picVersion : kUnknownVersionText)
-                  << "\n"
+        std::cout << "Firmware version: "
+                  << (summary.versionAnswered ? summary.picVersion : kUnknownVersionText) << "\n"
                   << "Operating hours:  " << summary.operatingHours << "\n"
                   << "Records stored:   " << summary.measurementCount << "\n"
                   << "Probe clock:      " << formatDateTime(clock, kDateTimeSecondsPattern) << "\n"

@@ -2,14 +2,15 @@
 
 #include "base/errors.hpp"
 #include "base/numbers.hpp"
+#include "cli/configure.hpp"
 #include "link/simulated_probe.hpp"
 #include "operations/read_probe.hpp"
 #include "transport/transport_factory.hpp"
 
 #include <atomic>
-#include <cstring>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <unistd.h>
 
@@ -22,13 +23,14 @@ std::atomic<bool> readingWindowShown{false};
 // The working folder's files, kept as plain texts so that the interrupt handler can remove them with the
 // calls a signal handler may make.
 constexpr std::size_t kMaxPath = 4096;
-constexpr int kWorkFiles = 3;
+constexpr int kWorkFiles = 4;
 char workPaths[kWorkFiles + 1][kMaxPath]; // the files, then the folder
 std::atomic<bool> workFolderSet{false};
 
 void rememberWorkFolder(const std::filesystem::path& folder) {
     const std::filesystem::path files[kWorkFiles] = {
-        folder / kMemoryDumpName, folder / kWorkingFileName, folder / (std::string(kWorkingFileName) + ".writing")};
+        folder / kMemoryDumpName, folder / (std::string(kMemoryDumpName) + ".writing"),
+        folder / kWorkingFileName, folder / (std::string(kWorkingFileName) + ".writing")};
     for (int i = 0; i <= kWorkFiles; ++i) {
         const std::string text = (i < kWorkFiles ? files[i] : folder).string();
         if (text.size() >= kMaxPath)
@@ -71,8 +73,9 @@ const char* kindText(MessageKind kind) {
 } // namespace
 
 Button TerminalUi::showMessage(const Message& message) {
-    std::cerr << kindText(message.kind) << message.text << "\n";
-    return Button::Ok;
+    std::cerr << kindText(message.kind) << terminalLines(message.text) << "\n";
+    // Nobody answered: a question that can be declined is declined (the commands ask on their own).
+    return (message.buttons & unsigned(Button::Cancel)) != 0 ? Button::Cancel : Button::Ok;
 }
 
 TerminalProgress::TerminalProgress() = default;
@@ -97,7 +100,6 @@ void TerminalProgress::close() {
     visible_ = false;
     readingWindowShown = false;
 }
-
 
 void TerminalProgress::setOperation(const std::string& text) {
     operation_ = text;
@@ -166,6 +168,8 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
     const bool rateGiven = options.value("--rate", rate);
     const bool deviceGiven = options.value("--device", device);
     TransportChoice choice;
+    if (std::string trace; options.value("--trace", trace))
+        choice.traceFile = trace;
     if (simulate) {
         choice.simulation = std::filesystem::path(stateFile); // empty: the default state file
         std::string_view rest = faultList;

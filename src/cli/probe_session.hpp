@@ -3,10 +3,10 @@
 // --simulate[=STATE_FILE]), the messages on the terminal and the reading window as a progress bar.
 
 #include "cli/commands.hpp"
+#include "interaction/user_interface.hpp"
 #include "link/clock.hpp"
 #include "link/probe_link.hpp"
 #include "link/transport.hpp"
-#include "interaction/user_interface.hpp"
 #include "operations/reading_progress.hpp"
 
 #include <filesystem>
@@ -56,10 +56,11 @@ struct ProbeSession {
     ~ProbeSession();
 };
 
-// Takes --simulate[=STATE_FILE], --fault=NAME[,NAME...], --rate=BYTES_PER_SECOND and --device=VID:PID from
-// the options; throws UsageError when they are wrong. Nothing, after a message, when the simulated probe's
-// state file cannot be read or the working folder made (a data error). From here on Ctrl-C outside the
-// reading window ends the tool after removing the working folder.
+// Takes --simulate[=STATE_FILE], --fault=NAME[,NAME...], --rate=BYTES_PER_SECOND, --device=VID:PID and
+// --trace=FILE (every control request and stream event, one line each) from the options; throws UsageError
+// when they are wrong. Nothing, after a message, when the simulated probe's state file cannot be read or the
+// working folder made (a data error). From here on Ctrl-C outside the reading window ends the tool after
+// removing the working folder.
 std::unique_ptr<ProbeSession> openProbeSession(Options& options);
 
 } // namespace velmor::cli

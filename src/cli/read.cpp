@@ -78,6 +78,16 @@ int runRead(Arguments args) {
                   << ")\n";
     } catch (const Error& error) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
+        // A memory that was converted but cannot be loaded is still kept: nothing read is lost.
+        const auto converted = session->workDirectory / kWorkingFileName;
+        if (std::error_code ignored; std::filesystem::exists(converted, ignored)) {
+            try {
+                copyInPlace(converted, out);
+                std::cerr << "velmor-cli: what was read is kept in " << out.string() << "\n";
+            } catch (const std::filesystem::filesystem_error& copyError) {
+                std::cerr << "velmor-cli: " << copyError.what() << "\n";
+            }
+        }
         return kDataError;
     } catch (const std::filesystem::filesystem_error& error) {
         std::cerr << "velmor-cli: " << error.what() << "\n";

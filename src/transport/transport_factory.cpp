@@ -1,6 +1,7 @@
 #include "transport/transport_factory.hpp"
 
 #include "base/errors.hpp"
+#include "link/tracing_transport.hpp"
 
 #ifdef VELMOR_HAVE_USB
 #include "usb/libusb_transport.hpp"
@@ -16,7 +17,8 @@ bool usbSupported() noexcept {
 #endif
 }
 
-std::unique_ptr<Transport> makeTransport(Clock& clock, const TransportChoice& choice) {
+namespace {
+std::unique_ptr<Transport> makeUntraced(Clock& clock, const TransportChoice& choice) {
     if (choice.simulation) {
         const std::filesystem::path file =
             choice.simulation->empty() ? defaultSimulatedProbeFile() : *choice.simulation;
@@ -31,6 +33,14 @@ std::unique_ptr<Transport> makeTransport(Clock& clock, const TransportChoice& ch
 #else
     throw Error("This program was built without USB support: use the simulated probe (--simulate).");
 #endif
+}
+} // namespace
+
+std::unique_ptr<Transport> makeTransport(Clock& clock, const TransportChoice& choice) {
+    std::unique_ptr<Transport> transport = makeUntraced(clock, choice);
+    if (choice.traceFile.empty())
+        return transport;
+    return std::make_unique<TracingTransport>(std::move(transport), clock, choice.traceFile);
 }
 
 } // namespace velmor

@@ -20,13 +20,15 @@ struct TransportChoice {
     SimulatedProbe::Options simulationOptions;
     // Narrows the USB search to one vendor:product id.
     std::optional<UsbDeviceId> device;
+    // Where every control request and stream event is traced, one line each; empty for no trace.
+    std::filesystem::path traceFile;
 };
 
 // Whether this build can reach a probe on USB.
 bool usbSupported() noexcept;
 
 // Throws velmor::Error when the transport cannot be had: USB not built in or not initialised, a state file
-// that is not a simulated probe's.
+// that is not a simulated probe's, a trace file that cannot be created.
 std::unique_ptr<Transport> makeTransport(Clock& clock, const TransportChoice& choice);
 
 } // namespace velmor

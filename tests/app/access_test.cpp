@@ -7,7 +7,6 @@
 #include "files/profile_file.hpp"
 
 #include <QLabel>
-
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>

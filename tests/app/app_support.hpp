@@ -6,8 +6,8 @@
 #include "app/shell/main_window.hpp"
 #include "app/shell/paths.hpp"
 #include "core/link/link_fakes.hpp"
-#include "link/simulated_probe.hpp"
 #include "interaction/user_interface.hpp"
+#include "link/simulated_probe.hpp"
 #include "support/files.hpp"
 
 #include <QCoreApplication>
@@ -36,7 +36,10 @@ public:
         return result;
     }
 
+    void notice(const std::string& text) override { notices.push_back(text); }
+
     std::vector<Message> messages;
+    std::vector<std::string> notices; // shown without waiting for the user
     std::deque<Button> answers;
 };
 

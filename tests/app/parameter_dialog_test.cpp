@@ -31,11 +31,11 @@ public:
 // disturb (a coefficient longer than its field's typing limit, a comment of two lines, the buzzer bit).
 HeaderValues realisticHeader() {
     HeaderValues header;
-    const char* masterFields[32] = {"R1042",   "3",       "4544", "1",    "15",       "12/12/26", "10:30",
-                                    "01/2025", "01/2027", "2",    "36",   "25",       "118",      "300",
-                                    "600",     "1000",    "0",    "0",    "0",        "134546177", "1",
-                                    "1.02",    "1",       "0",    "0",    "0",        "0",        "0",
-                                    "0",       "0",       "0",    "Cellar\tnear the boiler"};
+    const char* masterFields[32] = {
+        "R1042",   "3", "4544", "1",         "15",  "12/12/26", "10:30", "01/2025",
+        "01/2027", "2", "36",   "25",        "118", "300",      "600",   "1000",
+        "0",       "0", "0",    "134546177", "1",   "1.02",     "1",     "0",
+        "0",       "0", "0",    "0",         "0",   "0",        "0",     "Cellar\tnear the boiler"};
     for (int f = 0; f < kFieldsPerBlock; ++f)
         header.masterField(f) = masterFields[f];
     for (int f = 0; f < kFieldsPerBlock; ++f)
@@ -280,11 +280,14 @@ TEST_F(ParameterDialogTest, ModesShowTheirButtonsAndConsultationEditsNothing) {
         QString caption;
         std::vector<QString> visible;
     };
-    const std::vector<QString> all = {"Read Probe", "Write Probe", "Load File", "Save File", "Initialize", "Close"};
-    for (const Case& c : {Case{ParameterDialogMode::Initialization, "Initialisation", {"Initialize", "Close"}},
-                          Case{ParameterDialogMode::Configuration, "Parameters",
-                               {"Read Probe", "Write Probe", "Load File", "Save File", "Close"}},
-                          Case{ParameterDialogMode::Consultation, "Parameters", {"Close"}}}) {
+    const std::vector<QString> all = {"Read Probe", "Write Probe", "Load File",
+                                      "Save File",  "Initialize",  "Close"};
+    for (const Case& c :
+         {Case{ParameterDialogMode::Initialization, "Initialisation", {"Initialize", "Close"}},
+          Case{ParameterDialogMode::Configuration,
+               "Parameters",
+               {"Read Probe", "Write Probe", "Load File", "Save File", "Close"}},
+          Case{ParameterDialogMode::Consultation, "Parameters", {"Close"}}}) {
         dialog.setMode(c.mode);
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), c.caption);
@@ -314,6 +317,26 @@ TEST_F(ParameterDialogTest, ProbeButtonsOnlySignal) {
     dialog.setProgress(140);
     EXPECT_EQ(dialog.statusText(), "Reading Parameters...");
     EXPECT_EQ(dialog.progress(), 100);
+}
+
+// What the probe workflows rely on: storing the page shown without taking it away, and showing the header
+// again once they changed it.
+TEST_F(ParameterDialogTest, WorkflowsStoreAndRefreshThePageShown) {
+    MasterMeasurementsPage& page = measurements();
+    EXPECT_EQ(&dialog.measurementsPage(), &page);
+    page.periodField()->setText("60");
+    ASSERT_TRUE(dialog.storeShownPage());
+    EXPECT_EQ(header.masterField(master::kIntegrationTime), "60");
+    EXPECT_EQ(dialog.shownPage(), &page);
+
+    header.masterField(master::kIntegrationTime) = "5"; // as read from a probe
+    dialog.showHeader();
+    EXPECT_EQ(page.periodField()->text(), "5");
+
+    page.thresholdField(1)->setText("");
+    page.findChildren<QLineEdit*>().at(1)->setText("x");
+    EXPECT_FALSE(dialog.storeShownPage());
+    EXPECT_EQ(header.masterField(master::kRadonAlarm1), "300");
 }
 
 TEST_F(ParameterDialogTest, ClosingStoresThePageShownAndKeepsTheHeaderInTheSettings) {

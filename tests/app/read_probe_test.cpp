@@ -122,4 +122,21 @@ TEST_F(ReadAllData, ABrokenTransferIsReportedAndNothingStaysOpen) {
 }
 
 } // namespace
+TEST_F(ReadAllData, TraceInTheSettingsRecordsEveryRequestInTheProgramDirectory) {
+    writeBytes(directory / "velmor.ini", "[USB]\r\nTrace=probe-trace.txt\r\n");
+    CommandLine commandLine;
+    commandLine.simulate = true;
+    commandLine.simulationState = toQString(directory / "probe.state");
+    auto transport = transportFor(commandLine, ProgramFiles{directory.path()}.settings())(clock);
+    {
+        NoEventPump pump;
+        ProbeLink link(*transport, clock, pump, ui);
+        ASSERT_TRUE(link.connect());
+        link.disconnect();
+    }
+    const std::string trace = readBytes(directory / "probe-trace.txt");
+    EXPECT_NE(trace.find(" IN ctrl:0x1e 0x0000 8 success 4944545245564f4e\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(" OUT ctrl:0x1f 0x0000 0 success\n"), std::string::npos) << trace;
+}
+
 } // namespace velmor::test

@@ -1,6 +1,8 @@
 // Opening, closing, dropping and saving measurement files from the main window.
+#include "app/shell/message_boxes.hpp"
 #include "app_support.hpp"
 
+#include <QMessageBox>
 #include <gmock/gmock.h>
 
 namespace velmor::test {
@@ -72,7 +74,7 @@ TEST_F(Session, RejectedFilesLeaveTheProgramEmptyAndUsable) {
     broken.replace(broken.find("\t175\t"), 5, "\t1x5\t");
     const Case cases[] = {
         {"not a measurement file", "hello\r\n", true, "Invalid file"},
-        {"a byte that is not a number", broken, true, "\"1x5\""},
+        {"a byte that is not a number", broken, true, "bad.mra, line 104: \"1x5\""},
         {"a file that does not exist", "", false, "missing.mra"},
     };
     MainWindow& w = makeWindow();
@@ -96,6 +98,23 @@ TEST_F(Session, RejectedFilesLeaveTheProgramEmptyAndUsable) {
         }
     }
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
+}
+
+// Records left out are told once per load, without a modal box holding up the display.
+TEST_F(Session, RecordsLeftOutAreToldOnceAfterTheLoad) {
+    MainWindow& w = makeWindow();
+    w.openFile(toQString(testData("small.mra"))); // its third record is dated 31 February
+    EXPECT_EQ(ui.notices, std::vector<std::string>{"1 record could not be dated and was left out"});
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(w.sessionState(), SessionState::Loaded);
+
+    MessageBoxes boxes(&w);
+    boxes.notice("told");
+    QMessageBox* box = w.findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr) << "notice() returned with its box still open";
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isModal());
+    box->close();
 }
 
 TEST_F(Session, InvalidFileIsAWarning) {

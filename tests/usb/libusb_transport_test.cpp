@@ -4,6 +4,9 @@
 #include "core/link/link_fakes.hpp"
 #include "link/link_error.hpp"
 #include "link/probe_link.hpp"
+#include "operations/initialize_probe.hpp"
+#include "operations/probe_clock.hpp"
+#include "operations/probe_parameters.hpp"
 #include "link/probe_protocol.hpp"
 #include "operations/read_probe.hpp"
 #include "usb/libusb_transport.hpp"
@@ -13,9 +16,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <thread>
 #include <iterator>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 
 using namespace velmor;
@@ -216,4 +219,41 @@ TEST_F(LibusbTest, AStalledEndpointIsAClearErrorAndTheNextConnectClearsIt) {
     ASSERT_TRUE(link->connect());
     header = link->readHeader(header).value();
     EXPECT_EQ(link->readMemory(header, 2000, ignoreRecords).recordsStored, 2000);
+}
+
+TEST_F(LibusbTest, InitializationThroughLibusb) {
+    start(SimulatedProbeState::demo(clock.localNow()));
+    const auto read = PrepareInitialization(*link, ui, std::nullopt, clock.localNow(), HeaderValues{}, "");
+    ASSERT_TRUE(read);
+    HeaderValues header = read->header;
+    header.masterField(master::kIntegrationTime) = "10";
+    EXPECT_EQ(InitializeProbe({*link, ui, header, Labels::english(), nullptr, false}),
+              InitializeOutcome::Initialized)
+        << (ui.messages.empty() ? "" : ui.messages[0].text);
+    EXPECT_EQ(ui.texts().back(), kInitializationDoneText);
+    std::vector<std::uint8_t> commands;
+    for (const auto& request : emulator->requests())
+        if (request.request != 0x1E && request.request != 0x18 &&
+            (commands.empty() || commands.back() != request.request))
+            commands.push_back(request.request);
+    EXPECT_EQ(commands, (std::vector<std::uint8_t>{0x19, 0x31, 0x1A, 0x20, 0x1F, 0x16, 0x1D, 0x20, 0x1F, 0x1C,
+                                                   0x15, 0x1F}));
+    EXPECT_TRUE(emulator->state().acquiring);
+    EXPECT_EQ(emulator->state().storedRecords, 0);
+    EXPECT_EQ(emulator->state().value(0, master::kIntegrationTime), "10");
+    EXPECT_EQ(emulator->urbsInFlight(), 0);
+}
+
+TEST_F(LibusbTest, ParameterWriteThroughLibusb) {
+    start(stoppedWith(10, 2));
+    HeaderValues header = ReadProbeParameters(*link, ui, nullptr, HeaderValues{}, "").value().header;
+    header.masterField(master::kComment) = std::string(100, 'x') + ", cellar";
+    header.field(2, sensor::kSensorNumber) = "S-0002";
+    EXPECT_EQ(WriteProbeParameters(*link, ui, nullptr, header, Labels::english()),
+              WriteParametersOutcome::Written);
+    EXPECT_EQ(ui.texts(), (std::vector<std::string>{kParametersDoneText, kParametersDoneText}));
+    const HeaderValues again = ReadProbeParameters(*link, ui, nullptr, HeaderValues{}, "").value().header;
+    for (int block = 0; block <= 2; ++block)
+        for (int field = 0; field < kFieldsPerBlock; ++field)
+            EXPECT_EQ(again.field(block, field), header.field(block, field)) << block << "/" << field;
 }

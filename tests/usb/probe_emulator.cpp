@@ -305,4 +305,8 @@ int ProbeEmulator::urbsInFlight() const {
     return static_cast<int>(impl_->flying.size());
 }
 
+const SimulatedProbeState& ProbeEmulator::state() const {
+    return impl_->probe->state();
+}
+
 } // namespace velmor::test

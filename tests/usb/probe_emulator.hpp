@@ -28,6 +28,8 @@ public:
     std::uint64_t streamBytesSent() const;
     // URBs submitted and not yet reaped (what a stop must bring back).
     int urbsInFlight() const;
+    // What the probe holds now (its parameters, its acquisition).
+    const SimulatedProbeState& state() const;
 
     struct Impl;
 

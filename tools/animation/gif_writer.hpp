@@ -1,6 +1,6 @@
 #pragma once
-// A small GIF writer for the pictures the program ships (Qt reads GIF but cannot write it): a 16-colour global
-// palette whose index 0 is transparent, LZW-compressed frames, and the looping extension.
+// A small GIF writer for the pictures the program ships (Qt reads GIF but cannot write it): a 16-colour
+// global palette whose index 0 is transparent, LZW-compressed frames, and the looping extension.
 #include <QImage>
 #include <QRgb>
 #include <algorithm>
@@ -127,7 +127,8 @@ inline std::vector<std::uint8_t> encode(int width, int height, const Palette& pa
     out.insert(out.end(), loop, loop + sizeof(loop) - 1);
     for (const auto& frame : frames) {
         // Graphic control: restore to background, transparent index 0.
-        const std::uint8_t control[] = {0x21, 0xF9, 0x04, 0x09, static_cast<std::uint8_t>(delay), 0x00, 0x00, 0x00};
+        const std::uint8_t control[] = {0x21, 0xF9, 0x04, 0x09, static_cast<std::uint8_t>(delay),
+                                        0x00, 0x00, 0x00};
         out.insert(out.end(), std::begin(control), std::end(control));
         out.push_back(0x2C);
         put16(out, 0);

@@ -17,10 +17,10 @@ constexpr int kSize = 112;
 
 // Index 0 is transparent.
 const gif::Palette kPalette = {
-    qRgb(255, 255, 255), qRgb(20, 20, 20),  qRgb(245, 190, 20), qRgb(120, 124, 130), qRgb(170, 174, 180),
-    qRgb(215, 218, 222), qRgb(200, 60, 30), qRgb(250, 250, 250), qRgb(0, 0, 0),     qRgb(0, 0, 0),
-    qRgb(0, 0, 0),       qRgb(0, 0, 0),     qRgb(0, 0, 0),        qRgb(0, 0, 0),      qRgb(0, 0, 0),
-    qRgb(0, 0, 0)};
+    qRgb(255, 255, 255), qRgb(20, 20, 20),    qRgb(245, 190, 20), qRgb(120, 124, 130),
+    qRgb(170, 174, 180), qRgb(215, 218, 222), qRgb(200, 60, 30),  qRgb(250, 250, 250),
+    qRgb(0, 0, 0),       qRgb(0, 0, 0),       qRgb(0, 0, 0),      qRgb(0, 0, 0),
+    qRgb(0, 0, 0),       qRgb(0, 0, 0),       qRgb(0, 0, 0),      qRgb(0, 0, 0)};
 constexpr int kColours = 8;
 
 QPainterPath gear(QPointF centre, double outer, double inner, int teeth) {

@@ -21,7 +21,8 @@ bool automaticUnlockSetting() {
 
 void writeAutomaticUnlockSetting(bool automatic) {
     QSettings settings = userSettings();
-    settings.setValue(QStringLiteral("Access"), automatic ? QStringLiteral("Auto") : QStringLiteral("Manuel"));
+    settings.setValue(QStringLiteral("Access"),
+                      automatic ? QStringLiteral("Auto") : QStringLiteral("Manuel"));
 }
 
 } // namespace velmor

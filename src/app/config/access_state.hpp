@@ -1,7 +1,7 @@
 #pragma once
-// Whether maintenance staff have identified themselves in this run. Every accepted password (and the automatic
-// unlocking at start-up) unlocks "Configuration" and the administrator fields at once; nothing locks them
-// again until the program ends.
+// Whether maintenance staff have identified themselves in this run. Every accepted password (and the
+// automatic unlocking at start-up) unlocks "Configuration" and the administrator fields at once; nothing
+// locks them again until the program ends.
 
 #include <QObject>
 

@@ -75,9 +75,9 @@ AdministrationDialog::AdministrationDialog(UserInterface& ui, QWidget* parent) :
         button->setAutoDefault(false);
 
     auto* sections = new QVBoxLayout;
-    sections->addWidget(makeSection(
-        tr("Créer un mot de passe temporaire à partir d'une date limite de validité :"),
-        {dateIn_, create_, codeOut_}, this));
+    sections->addWidget(
+        makeSection(tr("Créer un mot de passe temporaire à partir d'une date limite de validité :"),
+                    {dateIn_, create_, codeOut_}, this));
     sections->addWidget(makeSection(tr("Tester un mot de passe :"), {codeIn_, check_, dateOut_}, this));
     auto* accessGroup = new QGroupBox(this);
     auto* accessLayout = new QVBoxLayout(accessGroup);
@@ -98,9 +98,8 @@ AdministrationDialog::AdministrationDialog(UserInterface& ui, QWidget* parent) :
     layout->addWidget(close, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(create_, &QPushButton::clicked, this, [this] {
-        ErrorHandler(ui_).run([this] { ButtonCreatePasswordClick(); });
-    });
+    connect(create_, &QPushButton::clicked, this,
+            [this] { ErrorHandler(ui_).run([this] { ButtonCreatePasswordClick(); }); });
     connect(check_, &QPushButton::clicked, this, &AdministrationDialog::ButtonCheckPasswordClick);
 }
 

@@ -1,7 +1,7 @@
 #include "app/config/configuration_bits_page.hpp"
 
-#include "data/parameter_pages.hpp"
 #include "base/numbers.hpp"
+#include "data/parameter_pages.hpp"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -18,7 +18,8 @@ namespace velmor {
 namespace {
 
 // Eight boxes in a row under their bit numbers, `highestBit` on the left.
-QGroupBox* makeGroup(const QString& title, int highestBit, std::array<QCheckBox*, 8>& boxes, QWidget* parent) {
+QGroupBox* makeGroup(const QString& title, int highestBit, std::array<QCheckBox*, 8>& boxes,
+                     QWidget* parent) {
     auto* group = new QGroupBox(title, parent);
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(6);

@@ -1,6 +1,7 @@
 #pragma once
-// A configuration word as two groups of eight boxes, " MSB " and " LSB ", the leftmost box of each the highest
-// bit, with the decimal value below and two lists naming the bits. Writable once administrator mode is on.
+// A configuration word as two groups of eight boxes, " MSB " and " LSB ", the leftmost box of each the
+// highest bit, with the decimal value below and two lists naming the bits. Writable once administrator mode
+// is on.
 
 #include "app/config/parameter_page.hpp"
 

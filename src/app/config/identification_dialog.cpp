@@ -22,7 +22,8 @@ public:
 };
 } // namespace
 
-IdentificationDialog::IdentificationDialog(UserInterface& ui, std::function<DateTime()> today, QWidget* parent)
+IdentificationDialog::IdentificationDialog(UserInterface& ui, std::function<DateTime()> today,
+                                           QWidget* parent)
     : QDialog(parent), ui_(ui), today_(std::move(today)) {
     setWindowTitle(tr("Identification"));
     password_ = new QLineEdit(this);

@@ -1,6 +1,6 @@
 #pragma once
-// "Identification": the password of maintenance staff, checked on "OK" or Enter. A wrong, malformed or expired
-// one gets "Wrong Password !" and the dialog stays open; an accepted one closes it with its verdict.
+// "Identification": the password of maintenance staff, checked on "OK" or Enter. A wrong, malformed or
+// expired one gets "Wrong Password !" and the dialog stays open; an accepted one closes it with its verdict.
 
 #include "access/password_check.hpp"
 #include "interaction/user_interface.hpp"

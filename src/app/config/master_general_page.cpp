@@ -19,7 +19,8 @@ MasterGeneralPage::MasterGeneralPage(QWidget* parent) : ParameterPage(tr("Genera
                  bindField(0, master::kProbeNumber, Input::Text, 6, Writable::Administrator));
     form->addRow(tr("Number Of Sensors"),
                  bindField(0, master::kSensorNumber, Input::Integer, 2, Writable::Administrator));
-    form->addRow(tr("Probe Type"), bindField(0, master::kProbeType, Input::Integer, 6, Writable::Administrator));
+    form->addRow(tr("Probe Type"),
+                 bindField(0, master::kProbeType, Input::Integer, 6, Writable::Administrator));
     softVersion_ = makeField(Input::Text, 12, Writable::Never);
     form->addRow(tr("Soft Version"), softVersion_);
     gap();
@@ -39,7 +40,8 @@ MasterGeneralPage::MasterGeneralPage(QWidget* parent) : ParameterPage(tr("Genera
     operatingHours_ = makeField(Input::Integer, 10, Writable::Never);
     form->addRow(tr("Operating time (h)"), operatingHours_);
     gap();
-    form->addRow(tr("Modbus Address"), bindField(0, master::kModbusAddress, Input::Integer, 3, Writable::Always));
+    form->addRow(tr("Modbus Address"),
+                 bindField(0, master::kModbusAddress, Input::Integer, 3, Writable::Always));
     mode_ = new QComboBox(this);
     mode_->addItems({tr("Normal"), tr("Mains controled")});
     form->addRow(tr("Mode"), mode_);

@@ -14,17 +14,16 @@
 
 namespace velmor {
 
-MasterMeasurementsPage::MasterMeasurementsPage(QWidget* parent)
-    : ParameterPage(tr("Measurements"), parent) {
+MasterMeasurementsPage::MasterMeasurementsPage(QWidget* parent) : ParameterPage(tr("Measurements"), parent) {
     auto* settings = makeForm();
     period_ = bindField(0, master::kIntegrationTime, Input::Integer, 3, Writable::Always);
     settings->addRow(tr("Measurement Period (mn)"), period_);
     batteryVolts_ = makeField(Input::Real, 4, Writable::Administrator);
     settings->addRow(tr("Minimum Battery Voltage (volts)"), batteryVolts_);
-    settings->addRow(tr("Battery Coefficient"), bindField(0, master::kBatteryCoefficient, Input::Real, 4,
-                                                          Writable::Administrator));
-    settings->addRow(tr("Heating Temperature (°C)"), bindField(0, master::kHeatingTemperature, Input::Integer,
-                                                                2, Writable::Administrator));
+    settings->addRow(tr("Battery Coefficient"),
+                     bindField(0, master::kBatteryCoefficient, Input::Real, 4, Writable::Administrator));
+    settings->addRow(tr("Heating Temperature (°C)"),
+                     bindField(0, master::kHeatingTemperature, Input::Integer, 2, Writable::Administrator));
 
     auto* alarms = makeForm();
     const QString captions[3] = {tr("Threshold #1"), tr("Threshold #2"), tr("Threshold #3")};
@@ -44,7 +43,8 @@ MasterMeasurementsPage::MasterMeasurementsPage(QWidget* parent)
     auto* outputs = new QGroupBox(tr("Alarm Outputs"), this);
     auto* grid = new QGridLayout(outputs);
     grid->setHorizontalSpacing(12);
-    const QString outputNames[kAlarmOutputs] = {tr("Green Led"), tr("Orange Led"), tr("Red Led"), tr("Buzzer")};
+    const QString outputNames[kAlarmOutputs] = {tr("Green Led"), tr("Orange Led"), tr("Red Led"),
+                                                tr("Buzzer")};
     for (int output = 0; output < kAlarmOutputs; ++output) {
         auto* caption = new QLabel(outputNames[output], outputs);
         grid->addWidget(caption, 0, output + 1, Qt::AlignHCenter);

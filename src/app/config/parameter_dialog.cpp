@@ -59,7 +59,8 @@ ParameterDialog::ParameterDialog(HeaderValues& header, UserInterface& ui, std::f
     setWindowModality(Qt::ApplicationModal);
 
     generalPage_ = new MasterGeneralPage;
-    pages_[0] = {generalPage_, new MasterMeasurementsPage, new MasterConfigurationPage, new MasterCommentsPage};
+    measurementsPage_ = new MasterMeasurementsPage;
+    pages_[0] = {generalPage_, measurementsPage_, new MasterConfigurationPage, new MasterCommentsPage};
     pages_[1] = {new SensorGeneralPage,  new SensorRadonPage,    new SensorTemperaturePage,
                  new SensorHumidityPage, new SensorPressurePage, new SensorConfigurationPage};
 
@@ -186,7 +187,8 @@ ParameterPage* ParameterDialog::page(int tab, int row) const {
 }
 
 ParameterPage* ParameterDialog::shownPage() const {
-    return panel_->currentWidget() == emptyPanel_ ? nullptr : static_cast<ParameterPage*>(panel_->currentWidget());
+    return panel_->currentWidget() == emptyPanel_ ? nullptr
+                                                  : static_cast<ParameterPage*>(panel_->currentWidget());
 }
 
 bool ParameterDialog::hideShownPage() {

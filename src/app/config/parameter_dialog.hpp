@@ -24,14 +24,15 @@ class QTabWidget;
 namespace velmor {
 
 class MasterGeneralPage;
+class MasterMeasurementsPage;
 
 enum class ParameterDialogMode { Initialization, Configuration, Consultation };
 
 class ParameterDialog : public QDialog {
     Q_OBJECT
 public:
-    // `header` is the header the pages show and edit; `settingsFile` (velmor.ini) keeps it whenever the dialog
-    // closes. `ui` shows the messages of the general error handler.
+    // `header` is the header the pages show and edit; `settingsFile` (velmor.ini) keeps it whenever the
+    // dialog closes. `ui` shows the messages of the general error handler.
     ParameterDialog(HeaderValues& header, UserInterface& ui, std::filesystem::path settingsFile,
                     QWidget* parent = nullptr);
 
@@ -65,6 +66,8 @@ public:
     // Navigation: tab 0 the master's pages, tab 1 the sensor's, row in the tab's list.
     void choosePage(int tab, int row);
     ParameterPage* page(int tab, int row) const;
+    // The measurement page, whose period and threshold fields the initialisation checks before storing them.
+    MasterMeasurementsPage& measurementsPage() const { return *measurementsPage_; }
     ParameterPage* shownPage() const;
     QString statusText() const;
     int progress() const;
@@ -101,6 +104,7 @@ private:
     std::array<QListWidget*, 2> lists_{};
     std::array<std::vector<ParameterPage*>, 2> pages_;
     MasterGeneralPage* generalPage_ = nullptr;
+    MasterMeasurementsPage* measurementsPage_ = nullptr;
     QStackedWidget* panel_;
     QWidget* emptyPanel_;
     QPushButton* readProbe_;

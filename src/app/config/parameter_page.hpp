@@ -1,14 +1,14 @@
 #pragma once
-// One page of the parameter dialog. A page copies its header fields into its edit fields when it is shown (the
-// show step) and copies them back when it is hidden (the hide step); nothing else moves values between the
-// pages and the header. Both steps throw ConversionError for a text that should be a number; the hide step
-// then leaves the header as it was.
+// One page of the parameter dialog. A page copies its header fields into its edit fields when it is shown
+// (the show step) and copies them back when it is hidden (the hide step); nothing else moves values between
+// the pages and the header. Both steps throw ConversionError for a text that should be a number; the hide
+// step then leaves the header as it was.
 
 #include "data/header_values.hpp"
 
 #include <QString>
-#include <functional>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "app/config/sensor_humidity_page.hpp"
 
 #include <QFormLayout>
-#include <QLineEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace velmor {

@@ -1,17 +1,17 @@
 #include "app/config/sensor_pressure_page.hpp"
 
 #include <QFormLayout>
-#include <QLineEdit>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace velmor {
 
 SensorPressurePage::SensorPressurePage(QWidget* parent) : ParameterPage(tr("Pressure"), parent) {
     auto* offset = makeForm();
-    offset->addRow(tr("Pressure Offset (mBar)"), bindField(sensorBlock(), sensor::kPressureOffset, Input::Integer,
-                                                           8, Writable::Administrator));
+    offset->addRow(tr("Pressure Offset (mBar)"), bindField(sensorBlock(), sensor::kPressureOffset,
+                                                           Input::Integer, 8, Writable::Administrator));
     pageLayout()->addLayout(offset);
 
     // a0 to a3, b0 to b3 and c0 to c3 in three columns.

@@ -13,8 +13,9 @@ SensorRadonPage::SensorRadonPage(QWidget* parent) : ParameterPage(tr("Radon"), p
     auto* form = makeForm();
     form->addRow(tr("Background Noise (pulses)"), bindField(sensorBlock(), sensor::kRadonBackgroundNoise,
                                                             Input::Real, 15, Writable::Administrator));
-    form->addRow(tr("Background Noise Calculation Time (h)"),
-                 bindField(sensorBlock(), sensor::kBackgroundCountTime, Input::Integer, 9, Writable::Administrator));
+    form->addRow(
+        tr("Background Noise Calculation Time (h)"),
+        bindField(sensorBlock(), sensor::kBackgroundCountTime, Input::Integer, 9, Writable::Administrator));
     coefficient_ = bindField(sensorBlock(), sensor::kRadonCoefficient, Input::Real, 15, Writable::Always);
     form->addRow(tr(" Radon Coefficient "), coefficient_);
     pageLayout()->addLayout(form);

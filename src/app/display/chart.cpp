@@ -339,6 +339,8 @@ bool Chart::eventFilter(QObject* watched, QEvent* event) {
         if (!measurement)
             return true; // the strips neither zoom nor scroll
         Q_EMIT pressed();
+        if (mouse->button() != Qt::LeftButton && mouse->button() != Qt::RightButton)
+            return true; // only the left button draws a zoom rectangle
         if (mouse->button() == Qt::RightButton) {
             scrollFrom_ = mouse->position().toPoint();
             scrollStartRange_ = timeRange();

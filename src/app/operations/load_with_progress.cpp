@@ -6,7 +6,7 @@
 namespace velmor {
 
 bool loadWithProgress(const std::filesystem::path& file, MeasurementData& data, ProgressWindow& window,
-                      UserInterface& ui) {
+                      UserInterface& ui, const std::filesystem::path& shownName) {
     ShownWindow shown(window);
     LoadObserver observer;
     observer.progress = [&](int percent) {
@@ -14,6 +14,7 @@ bool loadWithProgress(const std::filesystem::path& file, MeasurementData& data, 
         return true;
     };
     observer.warning = [&](const std::string& text) { ui.warn(text); };
+    observer.shownName = shownName;
     return LoadMeasurementFile(file, data, observer) == LoadResult::Loaded;
 }
 

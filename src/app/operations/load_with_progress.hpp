@@ -11,8 +11,8 @@
 namespace velmor {
 
 // True if the file was loaded; false if it is not a measurement file. Errors of the load propagate, with the
-// window closed.
+// window closed; they name the file as `shownName` when one is given (the user's file, not its working copy).
 bool loadWithProgress(const std::filesystem::path& file, MeasurementData& data, ProgressWindow& window,
-                      UserInterface& ui);
+                      UserInterface& ui, const std::filesystem::path& shownName = {});
 
 } // namespace velmor

@@ -22,6 +22,8 @@ struct ProbeAccess {
 // The choice the shared transport factory makes from the command line and the settings file: the simulated
 // probe kept in the state file of the command line (or the shared default one), or USB, where
 // `Device=vvvv:pppp` in section [USB] of the settings file narrows the search to one vendor:product id.
+// `Trace=FILE` in the same section traces every control request and stream event into FILE (relative names
+// in the program directory).
 // The settings are read when the transport is made. Throws velmor::Error when the transport cannot be had
 // (USB not initialised, a device id that is not one, a state file that is not a simulated probe's).
 TransportFactory transportFor(const CommandLine& commandLine, const std::filesystem::path& settingsFile);

@@ -17,6 +17,19 @@
 namespace velmor {
 
 namespace {
+
+// --help and --version answer on the terminal, before (and without) a window system.
+bool answeredOnTerminal(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = parseCommandLine(arguments);
+    if (!line.help && !line.version)
+        return false;
+    std::fputs((line.help ? usageText() : versionText()).toLocal8Bit().constData(), stdout);
+    return true;
+}
+
 bool asksForRender(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--render") == 0)
@@ -37,19 +50,6 @@ int render(const CommandLine& commandLine) {
         {commandLine.renderOutput, commandLine.pendingFile, commandLine.renderSize, commandLine.renderTitle},
         locateProgramDirectory(), errors);
 }
-
-// --help and --version answer on the terminal, before (and without) a window system.
-bool answeredOnTerminal(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine line = parseCommandLine(arguments);
-    if (!line.help && !line.version)
-        return false;
-    std::fputs((line.help ? usageText() : versionText()).toLocal8Bit().constData(), stdout);
-    return true;
-}
-
 } // namespace
 
 int runVelmor(int argc, char** argv) {

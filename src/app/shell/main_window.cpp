@@ -9,6 +9,7 @@
 #include "app/operations/load_with_progress.hpp"
 #include "app/shell/about_dialog.hpp"
 #include "app/shell/directory_dialog.hpp"
+#include "app/shell/load_notice.hpp"
 #include "app/shell/paths.hpp"
 #include "app/shell/start_screen.hpp"
 #include "app/shell/version.hpp"
@@ -111,7 +112,6 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     connectMenu(menu_.exit, &MainWindow::menuExit);
     connectMenu(menu_.defaultDirectory, &MainWindow::menuDefaultDirectory);
     connectMenu(menu_.what, &MainWindow::menuWhat);
-    connectMenu(menu_.display, &MainWindow::menuDisplay);
     connectMenu(menu_.exportData, &MainWindow::menuExport);
     connectMenu(menu_.volumicActivity, &MainWindow::menuVolumicActivity);
     connectMenu(menu_.print, &MainWindow::menuPrint);
@@ -127,6 +127,21 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     connectMenu(menu_.configuration, &MainWindow::menuConfiguration);
     connectMenu(menu_.parameters, &MainWindow::menuParameters);
     connectMenu(menu_.maintenance, [this] { maintenance_->identify(); });
+    connectMenu(menu_.display, &MainWindow::menuDisplay);
+
+    configuration_ = new ProbeConfiguration({*this, [this] { setWindowTitle(plainTitle()); },
+                                             [this]() -> ProbeLink& { return probeLink(); }, probe_.clock, ui_,
+                                             errors_, *parameterDialog_, parameterHeader_});
+    configuration_->setParent(this);
+    connectMenu(menu_.initialization, [this] {
+        BusyScope busy(busy_, *this);
+        configuration_->initialization();
+    });
+    connectMenu(menu_.stop, [this] {
+        BusyScope busy(busy_, *this);
+        configuration_->stop();
+    });
+    connectMenu(menu_.test, [this] { configuration_->test(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -169,7 +184,8 @@ void MainWindow::openFile(const QString& name) {
 void MainWindow::openSession(const QString& name) {
     BusyScope busy(busy_, *this);
     const QString shownName = toQString(session_.copyToWorkingFile(toPath(name)));
-    if (!loadWithProgress(session_.workingFile(), session_.data(), calculation_, ui_)) {
+    // Messages about the content name the file the user chose, not its working copy.
+    if (!loadWithProgress(session_.workingFile(), session_.data(), calculation_, ui_, toPath(name))) {
         ui_.warn(QT_TRANSLATE_NOOP("velmor", "Invalid file"));
         return;
     }
@@ -177,6 +193,14 @@ void MainWindow::openSession(const QString& name) {
     updateMenus();
     setWindowTitle(titleWith(shownName));
     showLoadedData();
+    tellLoadNotice();
+}
+
+// Once after a load, over the display dialog and without holding it up.
+void MainWindow::tellLoadNotice() {
+    const QString text = loadNoticeText(session_.data().loadReport);
+    if (!text.isEmpty())
+        ui_.notice(text.toStdString());
 }
 
 void MainWindow::closeSession() {
@@ -259,6 +283,8 @@ void MainWindow::menuRead() {
     }
     if (result.openDisplay)
         showLoadedData();
+    if (result.sessionLoaded)
+        tellLoadNotice();
 }
 
 void MainWindow::menuOpen() {

@@ -7,6 +7,7 @@
 #include "app/config/parameter_dialog.hpp"
 #include "app/operations/calculation_window.hpp"
 #include "app/operations/probe_access.hpp"
+#include "app/operations/probe_configuration.hpp"
 #include "app/operations/qt_event_pump.hpp"
 #include "app/operations/reading_window.hpp"
 #include "app/shell/command_line.hpp"
@@ -64,6 +65,7 @@ public:
     ParameterDialog& parameterDialog() { return *parameterDialog_; }
     AccessState& access() { return access_; }
     MaintenanceAccess& maintenance() { return *maintenance_; }
+    ProbeConfiguration& probeConfiguration() { return *configuration_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -77,6 +79,7 @@ private:
     void closeSession();
     void updateMenus();
     void showLoadedData();
+    void tellLoadNotice();
     bool mayClose();
     bool saveWorkingFileAs(const QString& name);
     // "results_" and the probe number with the extension, in the folder of the last "Save As", else in the
@@ -91,13 +94,13 @@ private:
     void menuExit();
     void menuDefaultDirectory();
     void menuWhat();
-    void menuDisplay();
     void menuExport();
     void menuVolumicActivity();
     void menuPrint();
     void menuScreenshot();
     void menuConfiguration();
     void menuParameters();
+    void menuDisplay();
     void connectMenu(QAction* action, void (MainWindow::*handler)());
     void connectMenu(QAction* action, std::function<void()> handler);
 
@@ -111,6 +114,7 @@ private:
     ProbeAccess probe_;
     std::unique_ptr<Transport> transport_;
     std::unique_ptr<ProbeLink> link_;
+    ProbeConfiguration* configuration_ = nullptr;
     CalculationWindow calculation_;
     ReadingWindow reading_;
     MainMenu menu_;

@@ -1,5 +1,6 @@
 #include "app/shell/message_boxes.hpp"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -65,6 +66,17 @@ Button MessageBoxes::showMessage(const Message& message) {
     if (message.buttons & static_cast<unsigned>(Button::No))
         return Button::No;
     return Button::Ok;
+}
+
+void MessageBoxes::notice(const std::string& text) {
+    // Over a modal dialog that is open (the display dialog after a load), so that it is seen and can be
+    // closed, while the dialog goes on.
+    QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : parent_.data();
+    auto* box = new QMessageBox(QMessageBox::Information, titleOf(MessageKind::Information),
+                                QCoreApplication::translate("velmor", text.c_str()), QMessageBox::Ok, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 } // namespace velmor

@@ -15,6 +15,8 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
     Button showMessage(const Message& message) override;
+    // A message box that stays until closed while the program goes on.
+    void notice(const std::string& text) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -49,7 +49,8 @@ ConversionError::ConversionError(std::string offendingText, std::string what)
 
 ConversionError ConversionError::located(const std::filesystem::path& file, long line) const {
     ConversionError located(offendingText_, detail_);
-    static_cast<Error&>(located) = Error(place(file, line) + ": " + describeValue(offendingText_) + " " + detail_);
+    static_cast<Error&>(located) =
+        Error(place(file, line) + ": " + describeValue(offendingText_) + " " + detail_);
     located.file_ = file.string();
     located.line_ = line;
     return located;

@@ -1,7 +1,8 @@
 #pragma once
-// The rules of the parameter pages that do not depend on a widget: how a header text is shown in an edit field
-// and how the edited text goes back, the configuration bit groups, the alarm-output grid and the computed
-// fields. Conversions that fail throw ConversionError naming the text; the pages show it and stay as they were.
+// The rules of the parameter pages that do not depend on a widget: how a header text is shown in an edit
+// field and how the edited text goes back, the configuration bit groups, the alarm-output grid and the
+// computed fields. Conversions that fail throw ConversionError naming the text; the pages show it and stay as
+// they were.
 
 #include <array>
 #include <cstdint>

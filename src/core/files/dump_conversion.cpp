@@ -24,10 +24,8 @@ void writeHeaderLine(OutputFile& out, const std::string& label, const std::strin
     out.write(';');
     out.write(kCrLf);
 }
-} // namespace
-
-bool ConvertDump(const std::filesystem::path& dump, const std::filesystem::path& measurementFile,
-                 const MeasurementData& data, const Labels& labels, const ProgressCallback& progress) {
+bool convert(const std::filesystem::path& dump, const std::filesystem::path& measurementFile,
+             const MeasurementData& data, const Labels& labels, const ProgressCallback& progress) {
     const std::string& countText = data.header.masterField(master::kSensorNumber);
     const int sensorCount = data.header.SensorCount();
     if (sensorCount < 0 || sensorCount > kMaxHeaderSensors)
@@ -95,6 +93,20 @@ bool ConvertDump(const std::filesystem::path& dump, const std::filesystem::path&
     }
     out.commit();
     return true;
+}
+} // namespace
+
+bool ConvertDump(const std::filesystem::path& dump, const std::filesystem::path& measurementFile,
+                 const MeasurementData& data, const Labels& labels, const ProgressCallback& progress) {
+    try {
+        return convert(dump, measurementFile, data, labels, progress);
+    } catch (Error& error) {
+        std::error_code ignored;
+        error.addConsequence(std::filesystem::exists(measurementFile, ignored)
+                                 ? "nothing was written: " + measurementFile.string() + " keeps what it held"
+                                 : "nothing was written");
+        throw;
+    }
 }
 
 } // namespace velmor

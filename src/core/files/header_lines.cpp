@@ -32,7 +32,8 @@ std::string_view requireMeasurementsMarker(LineReader& reader) {
     const auto line = skipToMarker(reader, "MEASUREMENTS");
     if (!line)
         throw InvalidFileError(reader.path(), reader.lineNumber(),
-                               std::string("found ") + kEndOfFile + " where the \"MEASUREMENTS\" line was expected");
+                               std::string("found ") + kEndOfFile +
+                                   " where the \"MEASUREMENTS\" line was expected");
     return *line;
 }
 

@@ -18,13 +18,13 @@ std::string_view withoutCr(std::string_view line) {
 }
 } // namespace
 
-LineReader::LineReader(const std::filesystem::path& file)
-    : path_(file), file_(std::fopen(file.c_str(), "rb"), &std::fclose) {
+LineReader::LineReader(const std::filesystem::path& file, const std::filesystem::path& shownName)
+    : path_(shownName.empty() ? file : shownName), file_(std::fopen(file.c_str(), "rb"), &std::fclose) {
     if (!file_)
-        throw FileError(file, "open", errno);
+        throw FileError(path_, "open", errno);
     std::error_code ignored;
     if (std::filesystem::is_directory(file, ignored))
-        throw FileError(file, "read", EISDIR);
+        throw FileError(path_, "read", EISDIR);
     auto size = std::filesystem::file_size(file, ignored);
     size_ = ignored ? 0 : size;
     // A small file needs no large buffer; a large one is read a mebibyte at a time.

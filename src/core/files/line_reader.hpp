@@ -13,8 +13,9 @@ namespace velmor {
 
 class LineReader {
 public:
-    // Throws FileError when the file cannot be opened.
-    explicit LineReader(const std::filesystem::path& file);
+    // Throws FileError when the file cannot be opened. Messages name the file as `shownName` when one is
+    // given (the user's file rather than the copy being read).
+    explicit LineReader(const std::filesystem::path& file, const std::filesystem::path& shownName = {});
 
     bool atEnd();
     // The next line without its end; valid until the next call. Empty at the end of the file.
@@ -25,6 +26,7 @@ public:
     std::uint64_t position() const noexcept { return consumed_; }
     std::uint64_t size() const noexcept { return size_; }
     void rewind();
+    // The file's name in messages.
     const std::filesystem::path& path() const noexcept { return path_; }
 
 private:

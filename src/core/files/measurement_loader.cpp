@@ -75,7 +75,7 @@ LoadResult LoadMeasurementFile(const std::filesystem::path& file, MeasurementDat
     MeasurementSeries& series = data.series;
     series.ClearSeries();
 
-    LineReader reader(file);
+    LineReader reader(file, observer.shownName);
     long markerLine = 0;
     try {
         readHeaderPart(reader, data);

@@ -15,6 +15,7 @@ struct LoadObserver {
     ProgressCallback progress;                       // after every record; false cancels the load
     std::function<void(const std::string&)> warning; // a warning to show, the load then goes on
     std::function<DateTime()> now = nowLocal;        // the last time stamp when no record is stored
+    std::filesystem::path shownName;                 // the file's name in messages, if not its own
 };
 
 enum class LoadResult {

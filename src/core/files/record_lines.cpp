@@ -27,7 +27,8 @@ RecordLines::RecordLines(LineReader& reader, int sensorCount) : reader_(reader),
 void RecordLines::readBlock(int b, std::string_view line) {
     if (!startsWithBlock(line, b))
         throw FileContentError(reader_.path(), reader_.lineNumber(),
-                               "found " + describeFound(line) + " where " + expectedBlock(b) + " was expected");
+                               "found " + describeFound(line) + " where " + expectedBlock(b) +
+                                   " was expected");
     blocks_[static_cast<std::size_t>(b)] = atCurrentLine(reader_, [&] { return parseRecordLine(line); });
 }
 
@@ -66,13 +67,14 @@ bool RecordLines::next() {
 
 FileContentError noDatedRecordError(const LineReader& reader, const RecordDating& dating,
                                     const std::string& periodText) {
-    const std::string records = std::to_string(dating.undatedRecords()) +
-                                (dating.undatedRecords() == 1 ? " record" : " records");
-    return FileContentError(reader.path(), 0,
-                            dating.periodUnreadable()
-                                ? "none of its " + records + " could be dated: the integration time of the header, " +
-                                      describeFound(periodText) + ", is not a whole number"
-                                : "none of its " + records + " could be dated: every date or time is impossible");
+    const std::string records =
+        std::to_string(dating.undatedRecords()) + (dating.undatedRecords() == 1 ? " record" : " records");
+    return FileContentError(
+        reader.path(), 0,
+        dating.periodUnreadable()
+            ? "none of its " + records + " could be dated: the integration time of the header, " +
+                  describeFound(periodText) + ", is not a whole number"
+            : "none of its " + records + " could be dated: every date or time is impossible");
 }
 
 } // namespace velmor

@@ -33,7 +33,8 @@ RecordBytes parseRecordLine(std::string_view line) {
     };
     for (std::size_t place = 0; place < bytes.size(); ++place) {
         int& byte = bytes[place];
-        // Nearly every value is one to three plain digits ended by a TAB or the line's end: take those directly.
+        // Nearly every value is one to three plain digits ended by a TAB or the line's end: take those
+        // directly.
         const char* q = p;
         unsigned value = digit(q);
         if (value < 10) {

@@ -32,6 +32,9 @@ public:
     }
     void warn(const std::string& text) { showMessage({MessageKind::Warning, text, unsigned(Button::Ok)}); }
     void error(const std::string& text) { showMessage({MessageKind::Error, text, unsigned(Button::Ok)}); }
+    // Information that needs no answer and must not hold up what follows; shown without waiting for the user
+    // where the user interface can.
+    virtual void notice(const std::string& text) { inform(text); }
 };
 
 } // namespace velmor

@@ -3,11 +3,11 @@
 #include "base/cp1252.hpp"
 #include "base/errors.hpp"
 #include "base/numbers.hpp"
+#include "interaction/user_interface.hpp"
 #include "link/header_slots.hpp"
 #include "link/link_error.hpp"
 #include "link/probe_protocol.hpp"
 #include "link/probe_stream.hpp"
-#include "interaction/user_interface.hpp"
 
 #include <algorithm>
 
@@ -160,12 +160,21 @@ bool ProbeLink::deleteMemory() {
 
 bool ProbeLink::deleteAndWait(std::uint8_t request, Milliseconds timeOut) {
     requestOut(request);
-    // The erase is over when the probe answers its identity again.
+    // The erase is over when the probe answers its identity again. A probe that is gone will never answer:
+    // the wait ends at once instead of at the time-out.
+    auto answeredOrGone = [&] {
+        const bool answered = requestId();
+        if (!answered && (status_ == usb_status::kDeviceGone || status_ == usb_status::kNoDevice))
+            throw LinkError(std::string("The probe was disconnected while it erased its ") +
+                            (request == probe::kDeleteHeader ? "parameters" : "memory") +
+                            ". Connect it again and repeat the operation.");
+        return answered;
+    };
     const Milliseconds start = clock_.elapsed();
-    bool answered = requestId();
+    bool answered = answeredOrGone();
     while (!answered && clock_.elapsed() - start < timeOut) {
         waitPumping(kErasePollInterval);
-        answered = requestId();
+        answered = answeredOrGone();
     }
     return answered;
 }
@@ -243,7 +252,7 @@ void ProbeLink::writeClock(DateTime time) {
 }
 
 void ProbeLink::writeHeader(const HeaderValues& header, const Labels& labels,
-                                     const std::function<void(int)>& progress) {
+                            const std::function<void(int)>& progress) {
     const int sensors = header.SensorCount();
     if (sensors < 0 || sensors > kMaxHeaderSensors)
         throw LinkError("The header announces " + std::to_string(sensors) +

@@ -28,11 +28,13 @@ inline constexpr const char* kPeripheralNotFoundText = "USB Peripheral Not Found
 inline constexpr const char* kCannotOpenDriverText = "Cannot Open USB Driver.";
 inline constexpr const char* kUnknownVersionText = "unknown";
 inline constexpr const char* kAccessDeniedReasonText =
-    "Access denied: install the udev rule (see README: \"Access to the probe\"), then plug the probe in again.";
+    "Access denied: install the udev rule (see README: \"Access to the probe\"), then plug the probe in "
+    "again.";
 inline constexpr const char* kDeviceBusyReasonText =
     "Device busy: another program holds it. Close that program, then try again.";
 inline constexpr const char* kDeviceGoneReasonText = "The probe is gone: plug it in again.";
-inline constexpr const char* kTimedOutReasonText = "The probe did not answer in time: unplug it and plug it in again.";
+inline constexpr const char* kTimedOutReasonText =
+    "The probe did not answer in time: unplug it and plug it in again.";
 
 inline constexpr Milliseconds kHeaderQuietInterval{500};
 inline constexpr Milliseconds kMemoryQuietInterval{100};
@@ -80,6 +82,7 @@ public:
     void start();
     void stop();
     // Erase, then wait (polling the identity every second) until the probe answers again or time runs out.
+    // Throws LinkError at once when the probe is unplugged during the wait.
     bool deleteHeader();
     bool deleteMemory();
     // The firmware version ("2.9"); nothing when the request failed (shown as "unknown", and the version
@@ -96,7 +99,7 @@ public:
     // percentage after each field. Throws ConversionError (sensor count not a number) or LinkError (more
     // sensors than the header holds) before any packet is sent.
     void writeHeader(const HeaderValues& header, const Labels& labels,
-                              const std::function<void(int percent)>& progress = {});
+                     const std::function<void(int percent)>& progress = {});
     std::optional<std::array<std::uint8_t, 64>> readSensors();
 
     // Streams. Nothing when another stream is running. The header read is `previous` with blocks 0 to the

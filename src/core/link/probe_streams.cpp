@@ -55,9 +55,10 @@ void ProbeLink::onReadComplete(std::uint8_t endpoint) {
     }
 }
 
-std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(
-    std::uint8_t startCommand, std::uint8_t endpoint, Milliseconds quiet,
-    std::function<void(std::span<const std::uint8_t>)> onBytes, const std::function<bool()>& abortRequested) {
+std::optional<ProbeLink::StreamResult>
+ProbeLink::collectStream(std::uint8_t startCommand, std::uint8_t endpoint, Milliseconds quiet,
+                         std::function<void(std::span<const std::uint8_t>)> onBytes,
+                         const std::function<bool()>& abortRequested) {
     // A second stream while one runs (an event handler run by the pump) is refused before the probe is told
     // anything: a start command now would make it send a stream into the one being collected.
     if (reading_)
@@ -80,6 +81,9 @@ std::optional<ProbeLink::StreamResult> ProbeLink::collectStream(
             ~EndOfStream() {
                 link.reading_ = false;
                 link.transport_.stopReading(endpoint);
+                // The receivers belong to the caller's frame, which is about to end.
+                link.stream_->onBytes = nullptr;
+                link.stream_->abortRequested = nullptr;
             }
         } endOfStream{*this, endpoint};
 
@@ -124,14 +128,14 @@ std::optional<HeaderValues> ProbeLink::readHeader(const HeaderValues& previous) 
     // The largest header a probe can send; anything after it is ignored.
     static constexpr std::size_t kLongest = probe::headerStreamSize(kMaxHeaderSensors);
     std::vector<std::uint8_t> image;
-    const auto result = collectStream(probe::kReadHeader, kHeaderEndpoint, kHeaderQuietInterval,
-                                      [&image](std::span<const std::uint8_t> bytes) {
-                                          const std::size_t room = kLongest - std::min(kLongest, image.size());
-                                          const std::size_t taken = std::min(room, bytes.size());
-                                          image.insert(image.end(), bytes.begin(),
-                                                       bytes.begin() + static_cast<std::ptrdiff_t>(taken));
-                                      },
-                                      {});
+    const auto result = collectStream(
+        probe::kReadHeader, kHeaderEndpoint, kHeaderQuietInterval,
+        [&image](std::span<const std::uint8_t> bytes) {
+            const std::size_t room = kLongest - std::min(kLongest, image.size());
+            const std::size_t taken = std::min(room, bytes.size());
+            image.insert(image.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(taken));
+        },
+        {});
     if (!result)
         return std::nullopt;
 
@@ -200,8 +204,8 @@ MemoryTransfer ProbeLink::readMemory(const HeaderValues& header, int measurement
             }
         }
     };
-    const auto result =
-        collectStream(probe::kReadMemory, kMemoryEndpoint, kMemoryQuietInterval, onBytes, observer.abortRequested);
+    const auto result = collectStream(probe::kReadMemory, kMemoryEndpoint, kMemoryQuietInterval, onBytes,
+                                      observer.abortRequested);
     if (!result)
         return transfer;
     transfer.cancelled = result->cancelled;

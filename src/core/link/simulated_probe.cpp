@@ -50,6 +50,9 @@ std::optional<ProbeFault> probeFaultNamed(std::string_view name) {
         {"unplug", ProbeFault::UnpluggedMidStream},
         {"access-denied", ProbeFault::AccessDenied},
         {"busy", ProbeFault::Busy},
+        {"memory-erase-never-ends", ProbeFault::MemoryEraseNeverEnds},
+        {"garbled-parameters", ProbeFault::GarbledParameters},
+        {"unplug-erase", ProbeFault::UnpluggedDuringErase},
     };
     for (const auto& [text, fault] : kNames)
         if (text == name)
@@ -321,8 +324,9 @@ UsbStatus SimulatedProbe::vendorOut(std::uint8_t request, std::span<const std::u
 }
 
 void SimulatedProbe::obey(std::uint8_t request, std::span<const std::uint8_t> payload) {
-    auto startErase = [&](Milliseconds delay) {
-        busyUntil_ = has(ProbeFault::EraseNeverEnds) ? Milliseconds::max() : clock_.elapsed() + delay;
+    auto startErase = [&](Milliseconds delay, bool neverEnds) {
+        busyUntil_ = neverEnds ? Milliseconds::max() : clock_.elapsed() + delay;
+        unplugged_ = unplugged_ || has(ProbeFault::UnpluggedDuringErase);
         dirty_ = true;
     };
     switch (request) {
@@ -361,18 +365,22 @@ void SimulatedProbe::obey(std::uint8_t request, std::span<const std::uint8_t> pa
         slot.resize(at, ' ');
         for (std::size_t i = 3; i < payload.size() && payload[i] != 0 && slot.size() < probe::kSlotSize; ++i)
             slot += static_cast<char>(payload[i]);
+        if (has(ProbeFault::GarbledParameters) && payload[0] == 0 && payload[1] == master::kProbeNumber)
+            if (const auto value = slot.find(';'); value != std::string::npos)
+                slot.insert(value + 1, "?");
         dirty_ = true;
         break;
     }
     case probe::kDeleteHeader:
         state_.slots.fill({});
-        startErase(options_.headerEraseDelay);
+        startErase(options_.headerEraseDelay, has(ProbeFault::EraseNeverEnds));
         break;
     case probe::kDeleteMemory:
         state_.storedRecords = 0;
         if (state_.acquiring)
             state_.origin = probeNow();
-        startErase(options_.memoryEraseDelay);
+        startErase(options_.memoryEraseDelay,
+                   has(ProbeFault::EraseNeverEnds) || has(ProbeFault::MemoryEraseNeverEnds));
         break;
     case probe::kReadHeader:
         armHeaderStream();

@@ -33,6 +33,12 @@ enum class ProbeFault : unsigned {
     UnpluggedMidStream = 1u << 10, // the cable is pulled half way through a stream
     AccessDenied = 1u << 11,       // found, but this user may not open it
     Busy = 1u << 12,               // opened, but another program holds its interface
+    // Busy for ever after a memory erase (the header erase is fine).
+    MemoryEraseNeverEnds = 1u << 13,
+    // Stores the probe number wrongly, so a read-back differs.
+    GarbledParameters = 1u << 14,
+    // The cable is pulled as soon as an erase starts.
+    UnpluggedDuringErase = 1u << 15,
 };
 using ProbeFaults = unsigned;
 constexpr ProbeFaults operator|(ProbeFault a, ProbeFault b) {

@@ -36,16 +36,16 @@ namespace velmor {
 
 enum class UsbCode : std::uint8_t {
     Success,
-    AlreadyOpen,     // the device is already open: counts as opened
-    NoDevice,        // nothing there (never found, or unplugged)
-    AccessDenied,    // found, but this user may not open it
-    Busy,            // another program holds the device
-    NotOpen,         // a request before a successful open
-    TimedOut,        // the device did not answer within the call's time-out
-    IoError,         // the transfer failed (stall, broken pipe, overflow)
-    NoData,          // readData with no filled buffer waiting
+    AlreadyOpen,  // the device is already open: counts as opened
+    NoDevice,     // nothing there (never found, or unplugged)
+    AccessDenied, // found, but this user may not open it
+    Busy,         // another program holds the device
+    NotOpen,      // a request before a successful open
+    TimedOut,     // the device did not answer within the call's time-out
+    IoError,      // the transfer failed (stall, broken pipe, overflow)
+    NoData,       // readData with no filled buffer waiting
     InvalidArgument,
-    DeviceGone,      // the device was unplugged while in use
+    DeviceGone, // the device was unplugged while in use
 };
 
 struct UsbStatus {

@@ -31,7 +31,8 @@ void ProbeConnection::close() {
         link->disconnect();
 }
 
-ProbeSummary readProbeSummary(ProbeLink& link, const HeaderValues& heldHeader, const std::string& heldVersion) {
+ProbeSummary readProbeSummary(ProbeLink& link, const HeaderValues& heldHeader,
+                              const std::string& heldVersion) {
     ProbeSummary summary;
     const auto version = link.readVersion();
     summary.versionAnswered = version.has_value();

@@ -42,16 +42,17 @@ private:
 };
 
 struct ProbeSummary {
-    std::string picVersion;    // the version held before when the probe did not answer
+    std::string picVersion; // the version held before when the probe did not answer
     bool versionAnswered = false;
-    int operatingHours = 0;    // 0 for firmware before 2.9
-    int measurementCount = 0;  // 0 when the request failed
-    HeaderValues header;       // blocks 0 to the probe's sensor count replaced
+    int operatingHours = 0;   // 0 for firmware before 2.9
+    int measurementCount = 0; // 0 when the request failed
+    HeaderValues header;      // blocks 0 to the probe's sensor count replaced
 };
 
 // Version, counter, record count and header, in this order. `heldHeader` and `heldVersion` are what the
 // program holds so far: the blocks after the probe's sensor count, and the version when the probe does not
 // give one.
-ProbeSummary readProbeSummary(ProbeLink& link, const HeaderValues& heldHeader, const std::string& heldVersion);
+ProbeSummary readProbeSummary(ProbeLink& link, const HeaderValues& heldHeader,
+                              const std::string& heldVersion);
 
 } // namespace velmor

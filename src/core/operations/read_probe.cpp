@@ -4,9 +4,9 @@
 #include "files/dump_conversion.hpp"
 #include "files/measurement_loader.hpp"
 #include "files/output_file.hpp"
+#include "interaction/user_interface.hpp"
 #include "link/probe_link.hpp"
 #include "operations/probe_connection.hpp"
-#include "interaction/user_interface.hpp"
 
 #include <array>
 #include <utility>

@@ -21,6 +21,7 @@
 #include "interaction/progress_window.hpp"
 #include "operations/probe_connection.hpp"
 #include "operations/reading_progress.hpp"
+#include "operations/probe_connection.hpp"
 
 #include <filesystem>
 #include <string>

@@ -54,7 +54,8 @@ TEST(Numbers, ErrorsNameWhatWasFoundReadably) {
     EXPECT_EQ(describeFound(std::string("a\0b\tc\r", 6)), "\"a\\x00b\\tc\\r\"");
     const std::string longLine(5'000'000, '7');
     EXPECT_EQ(describeFound(longLine), "\"" + std::string(60, '7') + "\u2026\"");
-    EXPECT_EQ(describeFound(std::string(59, 'x') + "\u00E9\u00E9"), "\"" + std::string(59, 'x') + "\u00E9\u2026\"")
+    EXPECT_EQ(describeFound(std::string(59, 'x') + "\u00E9\u00E9"),
+              "\"" + std::string(59, 'x') + "\u00E9\u2026\"")
         << "cut between characters, not inside one";
     const ConversionError huge(longLine, "is not a valid integer value");
     EXPECT_LT(std::string(huge.what()).size(), 120u);

@@ -33,9 +33,9 @@ TEST(ParameterPages, BatteryVoltsAreTenthsShownShortAndStoredHalvesToEven) {
     for (const Case& c : {Case{"36", "3.6"}, Case{"30", "3"}, Case{"0", "0"}, Case{"125", "12.5"},
                           Case{"-5", "-0.5"}, Case{" 36", "3.6"}})
         EXPECT_EQ(batteryVoltsShown(c.tenths), c.volts) << c.tenths;
-    for (const Case& c : {Case{"32", "3.25"}, Case{"34", "3.35"}, Case{"36", "3.6"}, Case{"30", "3"},
-                          Case{"30", "3."}, Case{"5", ".5"}, Case{"36", "3.649"}, Case{"-5", "-0.5"},
-                          Case{"36", "0.36e1"}})
+    for (const Case& c :
+         {Case{"32", "3.25"}, Case{"34", "3.35"}, Case{"36", "3.6"}, Case{"30", "3"}, Case{"30", "3."},
+          Case{"5", ".5"}, Case{"36", "3.649"}, Case{"-5", "-0.5"}, Case{"36", "0.36e1"}})
         EXPECT_EQ(batteryTenthsStored(c.volts), c.tenths) << c.volts;
     EXPECT_THROW(batteryVoltsShown("3.6"), ConversionError) << "the header holds whole tenths";
     EXPECT_THROW(batteryVoltsShown("abc"), ConversionError);
@@ -89,9 +89,10 @@ TEST(ParameterPages, AlarmGridFollowsTheAlarmAndBuzzerBits) {
 }
 
 TEST(ParameterPages, AlarmWordDropsTheBitsOfDisabledBoxes) {
-    const std::uint32_t word = withAlarmOutput(withAlarmOutput(0, AlarmZone::AboveT3, AlarmOutput::Buzzer, true),
-                                               AlarmZone::AboveT3, AlarmOutput::RedLed, true) |
-                               0xF0u; // bits 4 to 7 have no box
+    const std::uint32_t word =
+        withAlarmOutput(withAlarmOutput(0, AlarmZone::AboveT3, AlarmOutput::Buzzer, true), AlarmZone::AboveT3,
+                        AlarmOutput::RedLed, true) |
+        0xF0u; // bits 4 to 7 have no box
     const AlarmBoxes shown = alarmBoxesShown(word, alarmGridEnabling(448).boxes);
     EXPECT_TRUE(shown[3][2]);
     EXPECT_FALSE(shown[3][3]) << "the buzzer is off";

@@ -6,9 +6,10 @@
 #include "support/files.hpp"
 #include "support/small_probe.hpp"
 
+#include <csignal>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -208,7 +209,8 @@ TEST(MeasurementLoader, RecordsThatCannotBeDatedAreLeftOut) {
         EXPECT_NE(std::string(error.what()).find("\"abc\""), std::string::npos) << error.what();
     }
     MeasurementData exported;
-    EXPECT_THROW(ExportMeasurements(noPeriod, dir / "out.xls", exported, Labels::english()), FileContentError);
+    EXPECT_THROW(ExportMeasurements(noPeriod, dir / "out.xls", exported, Labels::english()),
+                 FileContentError);
     EXPECT_FALSE(std::filesystem::exists(dir / "out.xls"));
 }
 
@@ -225,17 +227,23 @@ TEST(MeasurementLoader, LinesOutOfStepAreRefusedNamingTheLine) {
         std::string message;
     };
     const Case cases[] = {
-        {"a deleted sensor line", {master, sensor1, ""},
+        {"a deleted sensor line",
+         {master, sensor1, ""},
          "line 109: found an empty line where the line of sensor 2 (starting with 2) was expected"},
-        {"two extra empty lines", {"", "", master, sensor1, sensor2, ""},
+        {"two extra empty lines",
+         {"", "", master, sensor1, sensor2, ""},
          "line 107: found an empty line where a record's master line (starting with 0) was expected"},
-        {"no empty line between records", {master, sensor1, sensor2, master},
+        {"no empty line between records",
+         {master, sensor1, sensor2, master},
          "line 110: found \"0\\t0\\t1\\t1\\t1\\t14\\t0"},
-        {"a second MEASUREMENTS line", {"MEASUREMENTS"},
+        {"a second MEASUREMENTS line",
+         {"MEASUREMENTS"},
          "line 107: found \"MEASUREMENTS\" where a record's master line (starting with 0) was expected"},
-        {"a file cut after a master line", {master},
+        {"a file cut after a master line",
+         {master},
          "line 108: found the end of the file where the line of sensor 1 (starting with 1) was expected"},
-        {"a line cut in the middle", {master, "1\t0\t0\t60\t0"},
+        {"a line cut in the middle",
+         {master, "1\t0\t0\t60\t0"},
          "line 108: \"1\\t0\\t0\\t60\\t0\" ends after 4 of its 16 values"},
     };
     for (const Case& c : cases) {
@@ -384,7 +392,12 @@ TEST(DumpConversion, AFullDiskLeavesThePreviousFileWhole) {
     test::writeBytes(dir / "meas.mra", "the previous reading");
     {
         FullDisk full(64 * 1024);
-        EXPECT_THROW(ConvertDump(dir / "meas.tmp", dir / "meas.mra", probe, Labels::english()), FileError);
+        try {
+            ConvertDump(dir / "meas.tmp", dir / "meas.mra", probe, Labels::english());
+            ADD_FAILURE() << "converted onto a full disk";
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr("meas.mra keeps what it held")) << error.what();
+        }
     }
     EXPECT_EQ(test::readBytes(dir / "meas.mra"), "the previous reading");
     EXPECT_FALSE(std::filesystem::exists(dir / "meas.mra.writing"));
@@ -410,7 +423,6 @@ TEST(Export, OneSensorWithoutCounterAndAFileThatIsNotAMeasurementFile) {
                  FileContentError);
 }
 
-
 // Exporting over the source would empty it before it is read; a refused or cancelled export must leave the
 // destination as it was rather than a table that looks complete.
 TEST(Export, NeverDestroysTheSourceOrTheDestination) {
@@ -423,7 +435,8 @@ TEST(Export, NeverDestroysTheSourceOrTheDestination) {
             ExportMeasurements(source, same, data, Labels::english());
             ADD_FAILURE() << "exported over its own source " << same;
         } catch (const FileError& error) {
-            EXPECT_NE(std::string(error.what()).find("nothing was written"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("nothing was written"), std::string::npos)
+                << error.what();
         }
         EXPECT_EQ(test::readBytes(source), original);
     }
@@ -441,7 +454,8 @@ TEST(Export, NeverDestroysTheSourceOrTheDestination) {
     EXPECT_FALSE(std::filesystem::exists(dir / "new.xls"));
 
     // Cancelled half way: nothing either.
-    EXPECT_FALSE(ExportMeasurements(source, dir / "old.xls", data, Labels::english(), [](int) { return false; }));
+    EXPECT_FALSE(
+        ExportMeasurements(source, dir / "old.xls", data, Labels::english(), [](int) { return false; }));
     EXPECT_EQ(test::readBytes(dir / "old.xls"), "the table of last week");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 4)
         << "no file left beside the destination";
@@ -460,7 +474,8 @@ TEST(Export, NamesAnInvalidFileAsTheLoaderDoes) {
         {"", "meas.mra: the file is empty"},
         {"junk\r\nmore junk\r\n", "meas.mra: no \"HEADER\" line"},
         {"junk\r\nHEADER\r\n", "meas.mra, line 2: the file ends after its \"HEADER\" line"},
-        {"HEADER\r\n" + header, "meas.mra, line 41: found the end of the file where the \"MEASUREMENTS\" line"},
+        {"HEADER\r\n" + header,
+         "meas.mra, line 41: found the end of the file where the \"MEASUREMENTS\" line"},
         {"HEADER\r\n" + header + "MEASUREMENTS\r\n", "meas.mra, line 42: the file holds no record"},
         {"HEADER\r\n" + header + "MEASUREMENTS\r\n\r\n\r\n", "meas.mra, line 42: the file holds no record"},
     };

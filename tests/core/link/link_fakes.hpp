@@ -2,8 +2,8 @@
 // What the link tests run on: a clock that only moves when the code under test sleeps or pumps, a user
 // interface that records its messages, and a reading window that records what it was told.
 
-#include "link/clock.hpp"
 #include "interaction/user_interface.hpp"
+#include "link/clock.hpp"
 #include "operations/reading_progress.hpp"
 
 #include <functional>
@@ -45,8 +45,10 @@ class RecordingUi final : public UserInterface {
 public:
     Button showMessage(const Message& message) override {
         messages.push_back(message);
-        return Button::Ok;
+        return (message.buttons & unsigned(Button::Cancel)) != 0 ? answer : Button::Ok;
     }
+    // What a question offering Cancel is answered.
+    Button answer = Button::Ok;
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
         for (const auto& m : messages)

@@ -61,7 +61,9 @@ protected:
         Memory memory;
         memory.transfer = link->readMemory(
             header, count,
-            [&memory](std::span<const std::uint8_t> record) { memory.records.append(record.begin(), record.end()); },
+            [&memory](std::span<const std::uint8_t> record) {
+                memory.records.append(record.begin(), record.end());
+            },
             observer);
         return memory;
     }

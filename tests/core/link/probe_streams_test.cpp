@@ -1,9 +1,9 @@
 // The header and memory streams and the erase time-outs, on the simulated probe and a fake clock.
 
 #include "core/link/link_fixture.hpp"
+#include "core/link/scripted_transport.hpp"
 #include "link/link_error.hpp"
 #include "link/probe_protocol.hpp"
-#include "core/link/scripted_transport.hpp"
 
 using namespace velmor;
 using namespace velmor::test;
@@ -54,10 +54,14 @@ TEST_F(LinkTest, HeaderStreamOfOneSensor) {
 
 TEST_F(LinkTest, MemoryRecordsAreHandedUpWithoutPreambleOrPadding) {
     // Records of one block for the probe and one per sensor, written out here byte by byte.
-    const Bytes probe0 = {0x0C, 0x0C, 0x1A, 0x0A, 0x1E, 0x00, 0x8C, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
-    const Bytes sensor0 = {0x00, 0x2A, 0x00, 0x00, 0x81, 0x34, 0x9E, 0x02, 0x11, 0x05, 0x7F, 0x01, 0x00, 0x00, 0x00, 0xFF};
-    const Bytes probe1 = {0x0C, 0x0C, 0x1A, 0x0A, 0x2D, 0x00, 0x8B, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
-    const Bytes sensor1 = {0x00, 0x2B, 0x00, 0x01, 0x82, 0x34, 0x9F, 0x02, 0x10, 0x05, 0x80, 0x01, 0x00, 0x00, 0x00, 0xFE};
+    const Bytes probe0 = {0x0C, 0x0C, 0x1A, 0x0A, 0x1E, 0x00, 0x8C, 0x00,
+                          0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    const Bytes sensor0 = {0x00, 0x2A, 0x00, 0x00, 0x81, 0x34, 0x9E, 0x02,
+                           0x11, 0x05, 0x7F, 0x01, 0x00, 0x00, 0x00, 0xFF};
+    const Bytes probe1 = {0x0C, 0x0C, 0x1A, 0x0A, 0x2D, 0x00, 0x8B, 0x00,
+                          0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    const Bytes sensor1 = {0x00, 0x2B, 0x00, 0x01, 0x82, 0x34, 0x9F, 0x02,
+                           0x10, 0x05, 0x80, 0x01, 0x00, 0x00, 0x00, 0xFE};
     const Bytes preamble = repeated(64, 0xA5);
     struct Case {
         int sensors;
@@ -68,15 +72,17 @@ TEST_F(LinkTest, MemoryRecordsAreHandedUpWithoutPreambleOrPadding) {
     };
     const Case cases[] = {
         // One sensor: 32-byte records in 64-byte slots; a third record beyond the count is ignored.
-        {1, joined({preamble, probe0, sensor0, repeated(32, 0xEE), probe1, sensor1, repeated(32, 0xEE),
-                    repeated(64, 0x77)}),
+        {1,
+         joined({preamble, probe0, sensor0, repeated(32, 0xEE), probe1, sensor1, repeated(32, 0xEE),
+                 repeated(64, 0x77)}),
          64, 2, joined({probe0, sensor0, probe1, sensor1})},
         // The same stream in buffers that do not end where records do.
-        {1, joined({preamble, probe0, sensor0, repeated(32, 0xEE), probe1, sensor1, repeated(32, 0xEE)}), 40, 2,
-         joined({probe0, sensor0, probe1, sensor1})},
+        {1, joined({preamble, probe0, sensor0, repeated(32, 0xEE), probe1, sensor1, repeated(32, 0xEE)}), 40,
+         2, joined({probe0, sensor0, probe1, sensor1})},
         // Three sensors: a 64-byte record takes 128 bytes of the stream.
-        {3, joined({preamble, probe0, sensor0, sensor1, sensor0, repeated(64, 0xEE), probe1, sensor1, sensor0,
-                    sensor1, repeated(64, 0xEE)}),
+        {3,
+         joined({preamble, probe0, sensor0, sensor1, sensor0, repeated(64, 0xEE), probe1, sensor1, sensor0,
+                 sensor1, repeated(64, 0xEE)}),
          64, 2, joined({probe0, sensor0, sensor1, sensor0, probe1, sensor1, sensor0, sensor1})},
         // No sensor: a 16-byte record in 64.
         {0, joined({preamble, probe1, repeated(48, 0xEE)}), 64, 1, probe1},
@@ -89,8 +95,10 @@ TEST_F(LinkTest, MemoryRecordsAreHandedUpWithoutPreambleOrPadding) {
         HeaderValues header;
         header.masterField(master::kSensorNumber) = std::to_string(c.sensors);
         Bytes records;
-        const MemoryTransfer transfer = scriptedLink.readMemory(
-            header, c.count, [&](std::span<const std::uint8_t> r) { records.insert(records.end(), r.begin(), r.end()); });
+        const MemoryTransfer transfer =
+            scriptedLink.readMemory(header, c.count, [&](std::span<const std::uint8_t> r) {
+                records.insert(records.end(), r.begin(), r.end());
+            });
         EXPECT_EQ(transfer.recordsStored, c.count) << c.sensors;
         EXPECT_EQ(records, c.expected) << c.sensors << " sensors, buffers of " << c.bufferSize;
     }

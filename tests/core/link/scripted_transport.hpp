@@ -27,8 +27,9 @@ public:
     }
     UsbStatus bindEndpoint(std::uint8_t) override { return usb_status::kSuccess; }
     UsbStatus vendorIn(std::uint8_t request, Bytes& buffer) override {
+        // What the probe does with a request it does not know: it stalls the control endpoint.
         if (request != probe::kRequestId)
-            return buffer.clear(), usb_status::kIoError;
+            return buffer.clear(), UsbStatus{UsbCode::IoError, "LIBUSB_ERROR_PIPE"};
         buffer.assign(probe::kIdentity.begin(), probe::kIdentity.end());
         return usb_status::kSuccess;
     }

@@ -1,0 +1,186 @@
+#include "app/operations/probe_configuration.hpp"
+
+#include "app/config/parameter_dialog.hpp"
+#include "app/operations/clock_dialog.hpp"
+#include "app/operations/sensor_check_window.hpp"
+#include "app/shell/error_handler.hpp"
+#include "base/errors.hpp"
+#include "data/labels.hpp"
+#include "interaction/progress_window.hpp"
+#include "interaction/user_interface.hpp"
+#include "operations/initialize_probe.hpp"
+#include "operations/probe_clock.hpp"
+#include "operations/probe_parameters.hpp"
+#include "operations/stop_and_check.hpp"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QPushButton>
+
+namespace velmor {
+
+namespace {
+// The hourglass over a widget for a scope.
+class WaitCursor {
+public:
+    explicit WaitCursor(QWidget& widget) : widget_(widget) { widget_.setCursor(Qt::WaitCursor); }
+    ~WaitCursor() { widget_.unsetCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    QWidget& widget_;
+};
+
+// The parameter dialog's status line and progress bar as the workflows' status window; each new step is
+// painted at once, since the probe commands that follow hold the thread.
+class DialogStatus final : public ProgressWindow {
+public:
+    explicit DialogStatus(ParameterDialog& dialog) : dialog_(dialog) {}
+    void show() override {}
+    void close() override {}
+    void setOperation(const std::string& text) override {
+        dialog_.setStatusText(text.empty() ? QString() : QCoreApplication::translate("velmor", text.c_str()));
+        dialog_.repaint();
+    }
+    void setProgress(int percent) override { dialog_.setProgress(percent); }
+
+private:
+    ParameterDialog& dialog_;
+};
+
+// The dialog's probe buttons stay disabled while a workflow runs, whichever way it ends.
+class ProbeButtonsDisabled {
+public:
+    explicit ProbeButtonsDisabled(ParameterDialog& dialog) : dialog_(dialog) {
+        dialog_.setProbeButtonsEnabled(false);
+    }
+    ~ProbeButtonsDisabled() { dialog_.setProbeButtonsEnabled(true); }
+    ProbeButtonsDisabled(const ProbeButtonsDisabled&) = delete;
+    ProbeButtonsDisabled& operator=(const ProbeButtonsDisabled&) = delete;
+
+private:
+    ParameterDialog& dialog_;
+};
+} // namespace
+
+ProbeConfiguration::ProbeConfiguration(Context context) : c_(std::move(context)) {
+    clockDialog_ = new ClockDialog(&c_.mainWindow);
+    checkWindow_ = new SensorCheckWindow(c_.link, c_.errors, &c_.mainWindow);
+    connect(clockDialog_, &ClockDialog::keepRequested, this,
+            [this] { c_.errors.run([this] { keepClock(); }); });
+    connect(clockDialog_, &ClockDialog::modifyRequested, this,
+            [this] { c_.errors.run([this] { modifyClock(); }); });
+    connect(&c_.dialog, &ParameterDialog::initializeRequested, this,
+            [this] { c_.errors.run([this] { initialize(); }); });
+    connect(&c_.dialog, &ParameterDialog::readProbeRequested, this,
+            [this] { c_.errors.run([this] { readProbe(); }); });
+    connect(&c_.dialog, &ParameterDialog::writeProbeRequested, this,
+            [this] { c_.errors.run([this] { writeProbe(); }); });
+}
+
+ProbeConfiguration::~ProbeConfiguration() = default;
+
+void ProbeConfiguration::initialization() {
+    c_.plainTitle();
+    WaitCursor wait(c_.mainWindow);
+    const auto probeClock = ReadProbeClock(c_.link(), c_.ui);
+    if (!probeClock)
+        return;
+    clockDialog_->present(c_.clock.localNow(), *probeClock);
+    clockDialog_->open();
+}
+
+void ProbeConfiguration::keepClock() {
+    prepare(false);
+}
+
+void ProbeConfiguration::modifyClock() {
+    prepare(true);
+}
+
+void ProbeConfiguration::prepare(bool modify) {
+    const DateTime pressedAt = c_.clock.localNow();
+    QPushButton* button = modify ? clockDialog_->modifyButton() : clockDialog_->keepButton();
+    WaitCursor waitDialog(*clockDialog_);
+    WaitCursor waitButton(*button);
+    button->setEnabled(false);
+    struct EnableAgain {
+        QPushButton* button;
+        ~EnableAgain() { button->setEnabled(true); }
+    } enableAgain{button};
+
+    std::optional<DateTime> newClock;
+    if (modify) {
+        if (clockDialog_->useSystemClock())
+            clockDialog_->copySystemClock();
+        newClock =
+            clockFromFields(clockDialog_->probeDate().toStdString(), clockDialog_->probeHour().toStdString());
+        // Refused before the probe is reached: the dialog stays open for a correction.
+        if (!newClock)
+            throw ConversionError(
+                (clockDialog_->probeDate() + QLatin1Char(' ') + clockDialog_->probeHour()).toStdString(),
+                "is not a valid date and time");
+    }
+    const auto summary = PrepareInitialization(c_.link(), c_.ui, newClock, pressedAt, c_.header, picVersion_);
+    if (!summary)
+        return;
+    clockDialog_->accept();
+    c_.header = summary->header;
+    picVersion_ = summary->picVersion;
+    c_.dialog.setProbeFigures({summary->picVersion, summary->measurementCount, summary->operatingHours});
+    c_.dialog.setMode(ParameterDialogMode::Initialization);
+    c_.dialog.open();
+}
+
+void ProbeConfiguration::initialize() {
+    ProbeButtonsDisabled busy(c_.dialog);
+    if (!c_.dialog.storeShownPage())
+        return;
+    DialogStatus status(c_.dialog);
+    WaitCursor wait(c_.dialog);
+    const InitializeOutcome outcome = InitializeProbe(
+        {c_.link(), c_.ui, c_.header, Labels::english(), &status, true, [this] { c_.dialog.accept(); }});
+    // After a write the header holds what the probe sent back.
+    if (outcome != InitializeOutcome::Initialized && c_.dialog.isVisible())
+        c_.dialog.showHeader();
+}
+
+void ProbeConfiguration::readProbe() {
+    ProbeButtonsDisabled busy(c_.dialog);
+    if (!c_.dialog.InitConfigPanel())
+        return;
+    DialogStatus status(c_.dialog);
+    WaitCursor wait(c_.dialog);
+    const auto summary = ReadProbeParameters(c_.link(), c_.ui, &status, c_.header, picVersion_);
+    if (!summary)
+        return;
+    c_.header = summary->header;
+    picVersion_ = summary->picVersion;
+    c_.dialog.setProbeFigures({summary->picVersion, summary->measurementCount, summary->operatingHours});
+    c_.dialog.showHeader();
+}
+
+void ProbeConfiguration::writeProbe() {
+    ProbeButtonsDisabled busy(c_.dialog);
+    if (!c_.dialog.InitConfigPanel())
+        return;
+    DialogStatus status(c_.dialog);
+    WaitCursor wait(c_.dialog);
+    WriteProbeParameters(c_.link(), c_.ui, &status, c_.header, Labels::english());
+}
+
+void ProbeConfiguration::stop() {
+    if (c_.ui.showMessage({MessageKind::Warning, kStopQuestionText, Button::Ok | Button::Cancel}) !=
+        Button::Ok)
+        return;
+    c_.plainTitle();
+    WaitCursor wait(c_.mainWindow);
+    StopProbe(c_.link(), c_.ui, false);
+}
+
+void ProbeConfiguration::test() {
+    checkWindow_->open();
+}
+
+} // namespace velmor

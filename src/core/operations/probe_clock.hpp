@@ -1,0 +1,40 @@
+#pragma once
+// The first two steps of "Initialization": the probe's clock for the clock dialog, then "Keep" or "Modify",
+// which sets the clock (with "Modify") and reads the parameters the initialisation will edit.
+
+#include "base/datetime.hpp"
+#include "operations/probe_connection.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmor {
+
+class ProbeLink;
+class UserInterface;
+
+// The probe's clock; nothing after "Connexion Failed !". Bytes that are not a date throw ConversionError
+// (the probe is released all the same).
+std::optional<DateTime> ReadProbeClock(ProbeLink& link, UserInterface& ui);
+
+// Sets the probe's clock and reads it back; nothing after "Connexion Failed !".
+std::optional<DateTime> SetProbeClock(ProbeLink& link, UserInterface& ui, DateTime clock);
+
+// "Keep" (no clock) or "Modify" (the clock to write): reads version, counter, record count and header, and
+// sets the launch date and time (master fields 5 and 6) to `pressedAt`, the moment the button was pressed.
+// `heldHeader` and `heldVersion` are what the program holds so far. Nothing after "Connexion Failed !", with
+// nothing sent.
+std::optional<ProbeSummary> PrepareInitialization(ProbeLink& link, UserInterface& ui,
+                                                  std::optional<DateTime> newClock, DateTime pressedAt,
+                                                  const HeaderValues& heldHeader,
+                                                  const std::string& heldVersion);
+
+// The clock dialog's fields, date "dd/mm/yy" and time "hh:nn" (one-digit hours allowed), as one date-time
+// in whole minutes; nothing when they are not a valid date and time.
+std::optional<DateTime> clockFromFields(std::string_view date, std::string_view time);
+
+// Whole minutes of a date-time: what "Use system clock" writes.
+DateTime wholeMinutes(DateTime value);
+
+} // namespace velmor

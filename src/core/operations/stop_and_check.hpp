@@ -1,0 +1,25 @@
+#pragma once
+// "Stop" and the sensor check window's "CHECK".
+
+#include "link/probe_link.hpp"
+
+#include <optional>
+
+namespace velmor {
+
+class UserInterface;
+
+inline constexpr const char* kStopQuestionText = "Stop the probe ?";
+inline constexpr const char* kProbeStoppedText = "The probe has been stopped.";
+
+enum class StopOutcome { Declined, ConnectionFailed, Stopped };
+
+// Asks "Stop the probe ?" unless `confirm` is false (the caller asked already); sends nothing without OK. A
+// failed connection is not reported, beyond what the link says while connecting.
+StopOutcome StopProbe(ProbeLink& link, UserInterface& ui, bool confirm = true);
+
+// The probe's current sensor data as the check window shows it; nothing when the probe cannot be reached or
+// does not answer (no message: the window keeps what it shows).
+std::optional<SensorCheckText> CheckSensors(ProbeLink& link);
+
+} // namespace velmor
