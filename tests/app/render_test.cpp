@@ -49,7 +49,7 @@ protected:
     int render(const fs::path& file, const fs::path& output, QSize size = {600, 400}) {
         messages.clear();
         QTextStream errors(&messages);
-        return renderMeasurementFile({toQString(output), toQString(file), size}, directory.path(), errors);
+        return renderMeasurementFile({toQString(output), toQString(file), size, {}}, directory.path(), errors);
     }
     TempDir directory;
     QString messages;

@@ -42,11 +42,13 @@ int render(const CommandLine& commandLine) {
     QTextStream errors(stderr);
     if (!commandLine.usageError.isEmpty()) {
         errors << "velmor: " << commandLine.usageError
-               << "\nusage: velmor --render OUT.png|OUT.bmp [--size WxH] FILE.mra\n";
+               << "\nusage: velmor --render OUT.png|OUT.bmp [--size WxH] FILE.mra\n"
+               << "       velmor --render OUT.pdf [--title TEXT] [--size WxH] FILE.mra\n";
         return 1;
     }
-    return renderMeasurementFile({commandLine.renderOutput, commandLine.pendingFile, commandLine.renderSize},
-                                 locateProgramDirectory(), errors);
+    return renderMeasurementFile(
+        {commandLine.renderOutput, commandLine.pendingFile, commandLine.renderSize, commandLine.renderTitle},
+        locateProgramDirectory(), errors);
 }
 } // namespace
 

@@ -27,6 +27,9 @@ namespace velmor {
 
 class ChartArea;
 class DisplayDialog;
+class ActivityDialog;
+class ScaleDialog;
+class WindowPrinter;
 class StartScreen;
 
 class MainWindow : public QMainWindow {
@@ -53,12 +56,15 @@ public:
     CalculationWindow& calculationWindow() { return calculation_; }
     ReadingWindow& readingWindow() { return reading_; }
     bool startScreenShown() const;
+    ChartArea& chartArea() { return *charts_; }
+    DisplayDialog& displayDialog() { return *display_; }
+    ActivityDialog& activityDialog() { return *activity_; }
+    ScaleDialog& scaleDialog() { return *scale_; }
+    WindowPrinter& windowPrinter() { return *printer_; }
     // The parameter dialog and the header it edits (the probe's parameter set, apart from the loaded data's).
     ParameterDialog& parameterDialog() { return *parameterDialog_; }
     AccessState& access() { return access_; }
     MaintenanceAccess& maintenance() { return *maintenance_; }
-    ChartArea& chartArea() { return *charts_; }
-    DisplayDialog& displayDialog() { return *display_; }
     ProbeConfiguration& probeConfiguration() { return *configuration_; }
 
 protected:
@@ -76,7 +82,9 @@ private:
     void tellLoadNotice();
     bool mayClose();
     bool saveWorkingFileAs(const QString& name);
-    QString proposeSaveName() const;
+    // "results_" and the probe number with the extension, in the folder of the last "Save As", else in the
+    // default directory.
+    QString proposeSaveName(const std::string& extension = ".mra") const;
     void writeGeometry();
 
     ProbeLink& probeLink();
@@ -86,6 +94,10 @@ private:
     void menuExit();
     void menuDefaultDirectory();
     void menuWhat();
+    void menuExport();
+    void menuVolumicActivity();
+    void menuPrint();
+    void menuScreenshot();
     void menuConfiguration();
     void menuParameters();
     void menuDisplay();
@@ -110,6 +122,9 @@ private:
     StartScreen* startScreen_;
     ChartArea* charts_;
     DisplayDialog* display_;
+    ActivityDialog* activity_;
+    ScaleDialog* scale_;
+    std::unique_ptr<WindowPrinter> printer_;
     QString defaultDirectory_;
     WindowGeometry geometry_;
     QString lastSaveName_;
