@@ -1,7 +1,7 @@
 # The program's data folder: the files the desktop program reads at run time (the animation, pictures,
 # translations). Installed, they live in <prefix>/share/velmor; in the build tree, in build/share/velmor. Both
 # sit at the same place relative to the program (../share/velmor from bin/ or from build/app/), so the program
-# finds them with one rule (programDataFolder() in src/app/shell/program_directory.hpp).
+# finds them with one rule (programDataFolder() in src/app/base/program_directory.hpp).
 #
 #   velmor_add_data_files(FILES file... [SUBDIR folder] [DEPENDS target...])
 #

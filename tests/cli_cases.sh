@@ -76,7 +76,7 @@ read_cancelled_has_its_exit_code)
     kill -INT $pid
     wait $pid
     code=$?
-    [ $code = 3 ] || { cat err.txt >&2; fail "a cancelled reading exited $code, not 3"; }
+    [ $code = 4 ] || { cat err.txt >&2; fail "a cancelled reading exited $code, not 4"; }
     says "reading cancelled: part.mra holds"
     "$cli" info part.mra >/dev/null 2>&1 || fail "the partial file does not load"
     [ ! -e velmor-cli-$pid ] || fail "working folder left behind"

@@ -6,6 +6,7 @@
     <message>
         <source>Usage: velmor [--simulate[=STATE_FILE]] [FILE.mra]
        velmor --render OUT.png|OUT.bmp [--size WxH] FILE.mra
+       velmor --render OUT.pdf [--title TEXT] [--size WxH] FILE.mra
 The desktop program of the Velmor radon probe: reads the probe over USB, shows its
 measurements in charts, computes the mean radon activity, exports them and configures the probe.
 
@@ -14,7 +15,8 @@ measurements in charts, computes the mean radon activity, exports them and confi
                            state is kept in STATE_FILE (by default in
                            $XDG_STATE_HOME/velmor/simulated-probe.state)
   --render OUT [--size WxH] draw the charts of FILE.mra into the image OUT (.png or .bmp,
-                           1200x800 unless --size says otherwise) without a window, and end
+                           1200x800 unless --size says otherwise) without a window, and end;
+                           OUT.pdf gives the printed page, with the title of --title TEXT
   -h, --help               print this help and end
       --version            print the version and end
 
@@ -25,6 +27,7 @@ directory. See velmor(1) and velmor-cli(1).
 </source>
         <translation>Utilisation : velmor [--simulate[=FICHIER_ETAT]] [FICHIER.mra]
                velmor --render SORTIE.png|SORTIE.bmp [--size LxH] FICHIER.mra
+               velmor --render SORTIE.pdf [--title TEXTE] [--size LxH] FICHIER.mra
 Le programme de bureau de la sonde radon Velmor : lit la sonde par USB, affiche ses
 mesures en graphiques, calcule l&apos;activité volumique moyenne du radon, les exporte et configure la sonde.
 
@@ -33,7 +36,8 @@ mesures en graphiques, calcule l&apos;activité volumique moyenne du radon, les 
                               état est gardé dans FICHIER_ETAT (par défaut dans
                               $XDG_STATE_HOME/velmor/simulated-probe.state)
   --render SORTIE [--size LxH] dessine les graphiques de FICHIER.mra dans l&apos;image SORTIE (.png ou .bmp,
-                              1200x800 sauf indication de --size) sans fenêtre, puis termine
+                              1200x800 sauf indication de --size) sans fenêtre, puis termine ;
+                              SORTIE.pdf donne la page imprimée, avec le titre de --title TEXTE
   -h, --help                  affiche cette aide et termine
       --version               affiche la version et termine
 
@@ -139,6 +143,101 @@ courant. Voir velmor(1) et velmor-cli(1).
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::ActivityDialog</name>
+    <message>
+        <source>Volumic Activity</source>
+        <translation>Activité volumique</translation>
+    </message>
+    <message>
+        <source>Computation Time Selection</source>
+        <translation>Sélection de la période de calcul</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Time Gap :</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source> Result </source>
+        <translation> Résultat </translation>
+    </message>
+    <message>
+        <source>Average (Bq/m3)</source>
+        <translation>Moyenne (Bq/m3)</translation>
+    </message>
+    <message>
+        <source>Detection Threshold (Bq/m3)</source>
+        <translation>Seuil de détection (Bq/m3)</translation>
+    </message>
+    <message>
+        <source> ISO 11929 </source>
+        <translation> ISO 11929 </translation>
+    </message>
+    <message>
+        <source>Activity (Bq/m3)</source>
+        <translation>Activité (Bq/m3)</translation>
+    </message>
+    <message>
+        <source>Standard Uncertainty (Bq/m3)</source>
+        <translation>Incertitude-type (Bq/m3)</translation>
+    </message>
+    <message>
+        <source>Decision Threshold (Bq/m3)</source>
+        <translation>Seuil de décision (Bq/m3)</translation>
+    </message>
+    <message>
+        <source>Detection Limit (Bq/m3)</source>
+        <translation>Limite de détection (Bq/m3)</translation>
+    </message>
+    <message>
+        <source>Best Estimate (Bq/m3)</source>
+        <translation>Meilleure estimation (Bq/m3)</translation>
+    </message>
+    <message>
+        <source>Coverage Interval 95 % (Bq/m3)</source>
+        <translation>Intervalle élargi 95 % (Bq/m3)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Detected: the activity is above the decision threshold.</source>
+        <translation>Détecté : l&apos;activité est supérieure au seuil de décision.</translation>
+    </message>
+    <message>
+        <source>Not detected: the activity is not above the decision threshold.</source>
+        <translation>Non détecté : l&apos;activité ne dépasse pas le seuil de décision.</translation>
+    </message>
+    <message>
+        <source>No measurement of sensor 1 in the period.</source>
+        <translation>Aucune mesure du capteur 1 sur la période.</translation>
+    </message>
+    <message>
+        <source>The header value &quot;%1&quot; is not a number.</source>
+        <translation>La valeur d&apos;en-tête « %1 » n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The header value &quot;%1&quot; is negative.</source>
+        <translation>La valeur d&apos;en-tête « %1 » est négative.</translation>
+    </message>
+    <message>
+        <source>The header value &quot;%1&quot; is not above 0.</source>
+        <translation>La valeur d&apos;en-tête « %1 » n&apos;est pas supérieure à 0.</translation>
     </message>
 </context>
 <context>
@@ -331,6 +430,14 @@ courant. Voir velmor(1) et velmor-cli(1).
     <message>
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Bitmap Image File (*.bmp)</source>
+        <translation>Fichier image bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Excel File (*.xls)</source>
+        <translation>Fichier Excel (*.xls)</translation>
     </message>
 </context>
 <context>
@@ -810,6 +917,21 @@ courant. Voir velmor(1) et velmor-cli(1).
     </message>
 </context>
 <context>
+    <name>velmor::PrintTitleDialog</name>
+    <message>
+        <source>Enter a title or any comment :</source>
+        <translation>Saisissez un titre ou un commentaire :</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>velmor::ReadingDialog</name>
     <message>
         <source>Reading Probe...</source>
@@ -838,6 +960,37 @@ courant. Voir velmor(1) et velmor-cli(1).
     <message>
         <source>Aborting Operation... Please Wait !</source>
         <translation>Abandon de l&apos;opération... Veuillez patienter !</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::ScaleDialog</name>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source> Vertical Scale </source>
+        <translation> Échelle verticale </translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source> Horizontal Scale </source>
+        <translation> Échelle horizontale </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 // without processing events during the load is reported too (target: well under 100 ms, so that it repaints
 // and "Cancel" answers).
 #include "app/shell/main_window.hpp"
-#include "app/shell/paths.hpp"
+#include "app/base/paths.hpp"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,15 @@
 // velmor-cli activity: the mean radon volumic activity over a period, as the activity dialog shows it for a
-// window drawing "Radon (Bq/m3)" over the whole file with the given cumulation, smoothing and peak filter.
+// window drawing "Radon (Bq/m3)" over the whole file with the given cumulation, smoothing and peak filter,
+// and the ISO 11929 result over the raw measurements of the period.
 
+#include "analysis/iso11929.hpp"
 #include "base/datetime.hpp"
 #include "base/errors.hpp"
 #include "base/numbers.hpp"
 #include "cli/commands.hpp"
 #include "cli/json.hpp"
 #include "cli/measurement_input.hpp"
+#include "data/labels.hpp"
 #include "display/display_charts.hpp"
 #include "display/volumic_activity.hpp"
 #include "files/measurement_loader.hpp"
@@ -68,6 +71,70 @@ std::string timeText(DateTime time) {
     return formatDateTime(time, kDateTimePattern);
 }
 
+std::string isoNumber(std::optional<double> value) {
+    return value ? jsonNumber(*value) : "null";
+}
+
+// Why the ISO 11929 result could not be computed, in one line.
+std::string isoProblemText(const Iso11929Result& iso, const HeaderValues& header) {
+    if (iso.problem == Iso11929Problem::NoMeasurement)
+        return "no measurement of sensor 1 in the period";
+    const int field = iso.headerElement % kFieldsPerBlock;
+    const std::string value = "header value " + formatInt(iso.headerElement) + " (" +
+                              Labels::english().sensor[static_cast<std::size_t>(field)] + ") \"" +
+                              header[static_cast<std::size_t>(iso.headerElement)] + "\"";
+    if (iso.problem == Iso11929Problem::HeaderNotNumber)
+        return value + " is not a number";
+    return value + (field == sensor::kRadonBackgroundNoise ? " is negative" : " is not above 0");
+}
+
+void printIsoText(const Iso11929Result& iso, const HeaderValues& header) {
+    std::cout << "ISO 11929 (k = 1.645, gamma = 5 %):\n";
+    if (!iso.limits) {
+        std::cout << "  not computed: " << isoProblemText(iso, header) << "\n";
+        return;
+    }
+    const Iso11929Texts t = FormatIso11929(iso);
+    std::cout << "  Gross counts:                " << formatInt(roundToInt(*iso.grossCounts)) << " in "
+              << formatFixed(*iso.countingHours, 2) << " h\n"
+              << "  Background:                  " << jsonNumber(*iso.backgroundRate) << " /h counted over "
+              << jsonNumber(*iso.backgroundHours) << " h\n"
+              << "  Calibration factor:          " << formatFixed(*iso.calibrationFactor, 4)
+              << " Bq/m3 per pulse/h\n"
+              << "  Activity (Bq/m3):            " << t.activity << " +/- " << t.standardUncertainty
+              << " (standard uncertainty)\n"
+              << "  Decision threshold (Bq/m3):  " << t.decisionThreshold << "\n"
+              << "  Detection limit (Bq/m3):     " << t.detectionLimit << "\n";
+    if (iso.limits->detected)
+        std::cout << "  Result:                      detected; best estimate " << t.bestEstimate
+                  << " Bq/m3, coverage interval " << t.coverageLow << " to " << t.coverageHigh
+                  << " Bq/m3 (95 %)\n";
+    else
+        std::cout
+            << "  Result:                      not detected (activity not above the decision threshold); "
+               "detection limit "
+            << t.detectionLimit << " Bq/m3\n";
+}
+
+std::string isoJson(const Iso11929Result& iso) {
+    const Iso11929Limits* l = iso.limits ? &*iso.limits : nullptr;
+    JsonObject o;
+    o.addRaw("gross_counts", isoNumber(iso.grossCounts));
+    o.addRaw("counting_time_h", isoNumber(iso.countingHours));
+    o.addRaw("background_rate_per_h", isoNumber(iso.backgroundRate));
+    o.addRaw("background_time_h", isoNumber(iso.backgroundHours));
+    o.addRaw("calibration_factor", isoNumber(iso.calibrationFactor));
+    o.addRaw("activity", l ? jsonNumber(l->activity) : "null");
+    o.addRaw("standard_uncertainty", l ? jsonNumber(l->standardUncertainty) : "null");
+    o.addRaw("decision_threshold", l ? jsonNumber(l->decisionThreshold) : "null");
+    o.addRaw("detection_limit", l ? jsonNumber(l->detectionLimit) : "null");
+    o.addRaw("detected", l ? (l->detected ? "true" : "false") : "null");
+    o.addRaw("best_estimate", l ? isoNumber(l->bestEstimate) : "null");
+    o.addRaw("coverage_low", l ? isoNumber(l->coverageLow) : "null");
+    o.addRaw("coverage_high", l ? isoNumber(l->coverageHigh) : "null");
+    return o.text();
+}
+
 void printText(const Request& request, const DisplayState& state, int smoothing,
                const ActivityResult& result) {
     std::cout << "File:                        " << request.file << "\n"
@@ -97,6 +164,7 @@ void printJson(const Request& request, const DisplayState& state, int smoothing,
     root.addRaw("mean", result.mean ? jsonNumber(*result.mean) : "null");
     root.add("threshold", result.texts.threshold);
     root.addRaw("thresholdValue", result.threshold ? jsonNumber(*result.threshold) : "null");
+    root.addRaw("iso11929", isoJson(result.iso));
     std::cout << root.text() << "\n";
 }
 
@@ -156,8 +224,12 @@ int runActivity(Arguments args) {
                   << DurationText(start, end) << ")\n";
         return kUsageError;
     }
-    request->json ? printJson(*request, state, smoothing, result)
-                  : printText(*request, state, smoothing, result);
+    if (request->json) {
+        printJson(*request, state, smoothing, result);
+    } else {
+        printText(*request, state, smoothing, result);
+        printIsoText(result.iso, data.header);
+    }
     return kSuccess;
 }
 

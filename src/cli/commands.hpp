@@ -13,7 +13,7 @@ namespace velmor::cli {
 inline constexpr int kSuccess = 0;
 inline constexpr int kUsageError = 1;
 inline constexpr int kDataError = 2; // a file (or probe) that cannot be read or written
-inline constexpr int kCancelled = 3; // stopped with Ctrl-C; the output holds what was read until then
+inline constexpr int kCancelled = 4; // stopped with Ctrl-C; the output holds what was read until then
 // The probe configuration commands: no connection, a communication failure, a verification that failed,
 // the probe unplugged.
 inline constexpr int kProbeError = 3;

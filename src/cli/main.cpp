@@ -27,7 +27,7 @@ void printHelp(std::ostream& out) {
         out << "  velmor-cli " << command.name << " " << command.arguments << "\n";
     out << "\nExit codes: 0 success, 1 wrong command line, 2 a file or the probe could not be read or "
            "written,\n"
-           "3 a reading stopped with Ctrl-C (the output file holds the records read until then); for clock,\n"
+           "4 a reading stopped with Ctrl-C (the output file holds the records read until then); for clock,\n"
            "params, init, stop and check: 1 also a refusal (wrong password, failed check, no confirmation),\n"
            "2 a parameter file, 3 the probe (no connection, communication failure, verification failed).\n";
 }

@@ -4,7 +4,7 @@
 
 #include "app/shell/file_dialogs.hpp"
 #include "app/shell/main_window.hpp"
-#include "app/shell/paths.hpp"
+#include "app/base/paths.hpp"
 #include "core/link/link_fakes.hpp"
 #include "interaction/user_interface.hpp"
 #include "link/simulated_probe.hpp"
@@ -54,8 +54,17 @@ public:
         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     }
 
-    QStringList openAnswers, saveAnswers;
-    QStringList openDirectories, saveProposals;
+    QString chooseScreenshotName(const QString& proposed) override {
+        screenshotProposals << proposed;
+        return screenshotAnswers.isEmpty() ? QString() : screenshotAnswers.takeFirst();
+    }
+    QString chooseExportName(const QString& proposed) override {
+        exportProposals << proposed;
+        return exportAnswers.isEmpty() ? QString() : exportAnswers.takeFirst();
+    }
+
+    QStringList openAnswers, saveAnswers, screenshotAnswers, exportAnswers;
+    QStringList openDirectories, saveProposals, screenshotProposals, exportProposals;
 };
 
 inline std::filesystem::path testData(const std::string& name) {

@@ -6,7 +6,7 @@
 #include "app/display/colour_button.hpp"
 #include "app/display/display_dialog.hpp"
 #include "app/display/measurement_window.hpp"
-#include "app/shell/error_handler.hpp"
+#include "app/base/error_handler.hpp"
 #include "base/datetime.hpp"
 
 #include <QApplication>

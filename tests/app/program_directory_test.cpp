@@ -1,7 +1,7 @@
 // Where the program keeps its files: the system-wide setting, a run from the build tree, an installed
 // program.
-#include "app/shell/command_line.hpp"
-#include "app/shell/program_directory.hpp"
+#include "app/base/command_line.hpp"
+#include "app/base/program_directory.hpp"
 #include "support/files.hpp"
 
 #include <gtest/gtest.h>

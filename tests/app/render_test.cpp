@@ -1,7 +1,7 @@
 // "velmor --render": its command line, and a file drawn into an image without any window shown.
 #include "app/display/render.hpp"
-#include "app/shell/command_line.hpp"
-#include "app/shell/paths.hpp"
+#include "app/base/command_line.hpp"
+#include "app/base/paths.hpp"
 #include "support/files.hpp"
 
 #include <QDir>
@@ -49,7 +49,7 @@ protected:
     int render(const fs::path& file, const fs::path& output, QSize size = {600, 400}) {
         messages.clear();
         QTextStream errors(&messages);
-        return renderMeasurementFile({toQString(output), toQString(file), size}, directory.path(), errors);
+        return renderMeasurementFile({toQString(output), toQString(file), size, {}}, directory.path(), errors);
     }
     TempDir directory;
     QString messages;

@@ -1,7 +1,7 @@
 // The core's texts in the program: every identity has its translatable pattern, the same English as the
 // core's (the command-line tool's), and in French the values are filled into the translation.
 #include "app/shell/language.hpp"
-#include "app/shell/user_texts.hpp"
+#include "app/base/user_texts.hpp"
 #include "app_support.hpp"
 
 namespace velmor::test {

@@ -3,8 +3,8 @@
 #include "access/password_check.hpp"
 #include "access/temporary_code.hpp"
 #include "app/config/access_state.hpp"
-#include "app/shell/error_handler.hpp"
-#include "app/shell/paths.hpp"
+#include "app/base/error_handler.hpp"
+#include "app/base/paths.hpp"
 #include "base/errors.hpp"
 
 #include <QCheckBox>

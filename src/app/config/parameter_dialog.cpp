@@ -1,4 +1,5 @@
 #include "app/config/parameter_dialog.hpp"
+#include "app/base/wait_cursor.hpp"
 
 #include "app/config/configuration_bits_page.hpp"
 #include "app/config/master_comments_page.hpp"
@@ -9,7 +10,7 @@
 #include "app/config/sensor_pressure_page.hpp"
 #include "app/config/sensor_radon_page.hpp"
 #include "app/config/sensor_temperature_page.hpp"
-#include "app/shell/paths.hpp"
+#include "app/base/paths.hpp"
 #include "files/parameter_file.hpp"
 #include "files/settings.hpp"
 
@@ -36,18 +37,6 @@ QFrame* makeSeparator(QWidget* parent) {
     line->setFrameShadow(QFrame::Sunken);
     return line;
 }
-
-// The hourglass over a button while a file is read or written.
-class ButtonWaitCursor {
-public:
-    explicit ButtonWaitCursor(QWidget& widget) : widget_(widget) { widget_.setCursor(Qt::WaitCursor); }
-    ~ButtonWaitCursor() { widget_.unsetCursor(); }
-    ButtonWaitCursor(const ButtonWaitCursor&) = delete;
-    ButtonWaitCursor& operator=(const ButtonWaitCursor&) = delete;
-
-private:
-    QWidget& widget_;
-};
 
 } // namespace
 
@@ -317,7 +306,7 @@ void ParameterDialog::loadFile() {
     const QString name = chooser_->chooseFileToLoad(fileDirectory());
     if (name.isEmpty())
         return;
-    ButtonWaitCursor wait(*loadFile_);
+    WaitCursor wait(*loadFile_);
     errors_.run([&] { loadParameterFile(toPath(name), header_); });
 }
 
@@ -326,7 +315,7 @@ void ParameterDialog::saveFile() {
     const QString name = chooser_->chooseFileToSave(fileDirectory());
     if (name.isEmpty())
         return;
-    ButtonWaitCursor wait(*saveFile_);
+    WaitCursor wait(*saveFile_);
     errors_.run([&] { saveParameterFile(toPath(name), header_); });
 }
 

@@ -6,7 +6,7 @@
 
 #include "app/config/parameter_file_chooser.hpp"
 #include "app/config/parameter_page.hpp"
-#include "app/shell/error_handler.hpp"
+#include "app/base/error_handler.hpp"
 #include "data/header_values.hpp"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "app/config/parameter_page.hpp"
 
-#include "app/shell/error_handler.hpp"
+#include "app/base/error_handler.hpp"
 
 #include <QCheckBox>
 #include <QEvent>

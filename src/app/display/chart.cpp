@@ -111,6 +111,11 @@ Chart::Chart(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind), plot_(s
         plot->yAxis->setTicker(QSharedPointer<ValueTicker>::create());
         plot_->highlight = plot->addGraph();
         plot_->highlight->setVisible(false);
+        // The highlight has a buffer of its own above the curves: the activity's "Apply" redraws it alone.
+        plot->addLayer(QStringLiteral("highlight"), plot->layer(QStringLiteral("main")),
+                       QCustomPlot::limAbove);
+        plot->layer(QStringLiteral("highlight"))->setMode(QCPLayer::lmBuffered);
+        plot_->highlight->setLayer(QStringLiteral("highlight"));
         plot->setSelectionRectMode(QCP::srmCustom);
         plot->selectionRect()->setPen(QPen(Qt::gray, 1, Qt::DashLine));
         connect(plot->selectionRect(), &QCPSelectionRect::accepted, this,
@@ -281,6 +286,11 @@ void Chart::setCursorColumn(std::optional<int> x) {
 
 void Chart::replot() {
     plot_->widget->replot(QCustomPlot::rpQueuedRefresh);
+}
+
+void Chart::replotHighlight() {
+    if (plot_->highlight)
+        plot_->highlight->layer()->replot();
 }
 
 void Chart::replotNow() {

@@ -44,6 +44,8 @@ public:
     const PlotPoints& highlight() const { return highlight_; }
     void setHighlightVisible(bool visible);
     bool highlightVisible() const;
+    // Redraws the highlight's own layer only (the curves and axes are unchanged).
+    void replotHighlight();
 
     // Automatic ranges follow the data: the time axis over `automaticTime` (the span of every chart's data,
     // so that all charts share their pixel columns), the vertical axis over the series.

@@ -3,7 +3,7 @@
 #include "app/display/chart_area.hpp"
 #include "app/display/colour_button.hpp"
 #include "app/display/colour_ref.hpp"
-#include "app/shell/error_handler.hpp"
+#include "app/base/error_handler.hpp"
 #include "display/quantity_lists.hpp"
 
 #include <QCheckBox>

@@ -2,7 +2,10 @@
 
 #include "app/display/chart_area.hpp"
 #include "app/display/display_choice.hpp"
-#include "app/shell/paths.hpp"
+#include "app/base/paths.hpp"
+#include "app/base/window_caption.hpp"
+#include "app/display/printed_page.hpp"
+#include "app/display/saved_images.hpp"
 #include "base/errors.hpp"
 #include "display/quantity_lists.hpp"
 #include "files/measurement_loader.hpp"
@@ -57,6 +60,11 @@ int renderMeasurementFile(const RenderRequest& request, const std::filesystem::p
         area.setFrameSize(request.size + QSize(8, 56));
         DisplayChoice choice{configFor(SettingsFile(programDirectory / kSettingsFileName)), WholeFileRange(data)};
         ApplyDisplayChoice(area, data, choice, BuildList(data, labels.quantityNames), labels);
+        if (request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+            writeWhole(toPath(request.output),
+                       pdfPage({area.capture(), request.title, WindowCaption(request.measurementFile)}));
+            return 0;
+        }
         if (const QString failure = writeImage(area.capture(), request.output); !failure.isEmpty()) {
             errors << QStringLiteral("Cannot write %1: %2\n").arg(request.output, failure);
             return 2;

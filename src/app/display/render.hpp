@@ -11,9 +11,10 @@ class QTextStream;
 namespace velmor {
 
 struct RenderRequest {
-    QString output; // .png or .bmp
+    QString output; // .png or .bmp; .pdf for the printed page (one landscape page, as "Print" lays it out)
     QString measurementFile;
     QSize size{1200, 800};
+    QString title; // the printed page's title
 };
 
 // 0 when the image was written; 2 when the file cannot be read or drawn or the image cannot be written,

@@ -1,6 +1,6 @@
 #include "app/operations/calculation_window.hpp"
 
-#include "app/shell/user_texts.hpp"
+#include "app/base/user_texts.hpp"
 
 namespace velmor {
 

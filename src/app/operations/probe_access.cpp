@@ -1,6 +1,6 @@
 #include "app/operations/probe_access.hpp"
 
-#include "app/shell/paths.hpp"
+#include "app/base/paths.hpp"
 #include "base/errors.hpp"
 #include "files/settings.hpp"
 #include "transport/transport_factory.hpp"

@@ -2,7 +2,7 @@
 // What the program's probe link runs on: a clock, and the transport to the probe, made when a workflow first
 // needs it (the simulated probe with --simulate, else the probe on USB).
 
-#include "app/shell/command_line.hpp"
+#include "app/base/command_line.hpp"
 #include "link/clock.hpp"
 #include "link/transport.hpp"
 

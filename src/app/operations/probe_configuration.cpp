@@ -1,9 +1,10 @@
 #include "app/operations/probe_configuration.hpp"
+#include "app/base/wait_cursor.hpp"
 
 #include "app/config/parameter_dialog.hpp"
 #include "app/operations/clock_dialog.hpp"
 #include "app/operations/sensor_check_window.hpp"
-#include "app/shell/error_handler.hpp"
+#include "app/base/error_handler.hpp"
 #include "base/errors.hpp"
 #include "data/labels.hpp"
 #include "interaction/progress_window.hpp"
@@ -20,18 +21,6 @@
 namespace velmor {
 
 namespace {
-// The hourglass over a widget for a scope.
-class WaitCursor {
-public:
-    explicit WaitCursor(QWidget& widget) : widget_(widget) { widget_.setCursor(Qt::WaitCursor); }
-    ~WaitCursor() { widget_.unsetCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    QWidget& widget_;
-};
-
 // The parameter dialog's status line and progress bar as the workflows' status window; each new step is
 // painted at once, since the probe commands that follow hold the thread.
 class DialogStatus final : public ProgressWindow {

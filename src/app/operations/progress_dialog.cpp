@@ -1,8 +1,8 @@
 #include "app/operations/progress_dialog.hpp"
 
 #include "app/operations/qt_event_pump.hpp"
-#include "app/shell/paths.hpp"
-#include "app/shell/program_directory.hpp"
+#include "app/base/paths.hpp"
+#include "app/base/program_directory.hpp"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

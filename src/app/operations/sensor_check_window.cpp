@@ -1,6 +1,6 @@
 #include "app/operations/sensor_check_window.hpp"
 
-#include "app/shell/error_handler.hpp"
+#include "app/base/error_handler.hpp"
 #include "operations/stop_and_check.hpp"
 
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 #include "app/shell/about_dialog.hpp"
 
 #include "app/shell/logo.hpp"
-#include "app/shell/version.hpp"
+#include "app/base/version.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>

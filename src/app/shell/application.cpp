@@ -1,14 +1,14 @@
 #include "app/shell/application.hpp"
 
 #include "app/display/render.hpp"
-#include "app/shell/command_line.hpp"
+#include "app/base/command_line.hpp"
 #include "app/shell/emblem.hpp"
 #include "app/shell/file_dialogs.hpp"
 #include "app/shell/language.hpp"
 #include "app/shell/main_window.hpp"
 #include "app/shell/message_boxes.hpp"
-#include "app/shell/paths.hpp"
-#include "app/shell/program_directory.hpp"
+#include "app/base/paths.hpp"
+#include "app/base/program_directory.hpp"
 #include "app/shell/restart.hpp"
 
 #include <QApplication>
@@ -46,11 +46,13 @@ int render(const CommandLine& commandLine) {
     QTextStream errors(stderr);
     if (!commandLine.usageError.isEmpty()) {
         errors << "velmor: " << commandLine.usageError
-               << "\nusage: velmor --render OUT.png|OUT.bmp [--size WxH] FILE.mra\n";
+               << "\nusage: velmor --render OUT.png|OUT.bmp [--size WxH] FILE.mra\n"
+               << "       velmor --render OUT.pdf [--title TEXT] [--size WxH] FILE.mra\n";
         return 1;
     }
-    return renderMeasurementFile({commandLine.renderOutput, commandLine.pendingFile, commandLine.renderSize},
-                                 locateProgramDirectory(), errors);
+    return renderMeasurementFile(
+        {commandLine.renderOutput, commandLine.pendingFile, commandLine.renderSize, commandLine.renderTitle},
+        locateProgramDirectory(), errors);
 }
 } // namespace
 

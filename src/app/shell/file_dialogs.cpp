@@ -27,4 +27,31 @@ QString PlatformFileDialogs::chooseSaveName(const QString& proposed) {
     return dialog.selectedFiles().constFirst();
 }
 
+namespace {
+// A save dialog that asks before replacing a file and adds the suffix when none is typed.
+QString chooseSaveFile(QWidget* parent, const QString& proposed, const QString& filter,
+                       const QString& suffix) {
+    QFileDialog dialog(parent, QCoreApplication::translate("velmor::FileDialogs", "Save As"), proposed,
+                       filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+} // namespace
+
+QString PlatformFileDialogs::chooseScreenshotName(const QString& proposed) {
+    return chooseSaveFile(parent_, proposed,
+                          QCoreApplication::translate("velmor::FileDialogs", "Bitmap Image File (*.bmp)"),
+                          QStringLiteral("bmp"));
+}
+
+QString PlatformFileDialogs::chooseExportName(const QString& proposed) {
+    return chooseSaveFile(parent_, proposed,
+                          QCoreApplication::translate("velmor::FileDialogs", "Excel File (*.xls)"),
+                          QStringLiteral("xls"));
+}
+
 } // namespace velmor

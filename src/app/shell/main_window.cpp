@@ -1,14 +1,21 @@
 #include "app/shell/main_window.hpp"
+#include "app/base/wait_cursor.hpp"
 
+#include "app/display/activity_dialog.hpp"
 #include "app/display/chart_area.hpp"
+#include "app/display/saved_images.hpp"
+#include "app/display/scale_dialog.hpp"
+#include "app/display/window_printer.hpp"
 #include "app/display/display_dialog.hpp"
 #include "app/operations/load_with_progress.hpp"
 #include "app/shell/about_dialog.hpp"
 #include "app/shell/directory_dialog.hpp"
 #include "app/shell/load_notice.hpp"
-#include "app/shell/paths.hpp"
+#include "app/base/paths.hpp"
 #include "app/shell/start_screen.hpp"
-#include "app/shell/version.hpp"
+#include "app/base/version.hpp"
+#include "app/base/window_caption.hpp"
+#include "files/export.hpp"
 #include "operations/read_probe.hpp"
 
 #include <QCloseEvent>
@@ -44,25 +51,12 @@ private:
     QMainWindow& window_;
 };
 
-// The hourglass over a widget for a scope.
-class WaitCursor {
-public:
-    explicit WaitCursor(QWidget& widget) : widget_(widget) { widget_.setCursor(Qt::WaitCursor); }
-    ~WaitCursor() { widget_.unsetCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    QWidget& widget_;
-};
-
 QString plainTitle() {
-    return QCoreApplication::translate("velmor::MainWindow", "VELMOR Version %1")
-        .arg(QLatin1String(kVersionText));
+    return WindowCaption();
 }
 
 QString titleWith(const QString& name) {
-    return plainTitle() + QStringLiteral(" - ") + name;
+    return WindowCaption(name);
 }
 
 } // namespace
@@ -94,6 +88,11 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     setCentralWidget(centre_);
     display_ = new DisplayDialog(*charts_, settings_, errors_, this);
     connect(charts_, &ChartArea::outputEnabledChanged, this, &MainWindow::updateMenus);
+    activity_ = new ActivityDialog(*charts_, errors_, ui_, this);
+    scale_ = new ScaleDialog(this);
+    printer_ = std::make_unique<WindowPrinter>(this);
+    connect(charts_, &ChartArea::axisClicked, this,
+            [this](int window) { errors_.run([&] { scale_->editScale(*charts_, window, ui_); }); });
 
     connectMenu(menu_.read, &MainWindow::menuRead);
     connectMenu(menu_.open, &MainWindow::menuOpen);
@@ -104,6 +103,10 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     connectMenu(menu_.what, &MainWindow::menuWhat);
     connectMenu(menu_.english, [this] { menuLanguage(Language::English); });
     connectMenu(menu_.french, [this] { menuLanguage(Language::French); });
+    connectMenu(menu_.exportData, &MainWindow::menuExport);
+    connectMenu(menu_.volumicActivity, &MainWindow::menuVolumicActivity);
+    connectMenu(menu_.print, &MainWindow::menuPrint);
+    connectMenu(menu_.screenshot, &MainWindow::menuScreenshot);
 
     parameterDialog_ = new ParameterDialog(parameterHeader_, ui_, files_.settings(), this);
     maintenance_ = new MaintenanceAccess(access_, ui_, findDataFile(files_.directory, "constrct.gif"), this);
@@ -281,8 +284,8 @@ void MainWindow::menuOpen() {
         openFile(name);
 }
 
-QString MainWindow::proposeSaveName() const {
-    const std::filesystem::path proposed = session_.proposedSaveName(toPath(lastSaveName_));
+QString MainWindow::proposeSaveName(const std::string& extension) const {
+    const std::filesystem::path proposed = session_.proposedSaveName(toPath(lastSaveName_), extension);
     return toQString(proposed.has_parent_path() ? proposed : toPath(defaultDirectory_) / proposed);
 }
 
@@ -352,6 +355,32 @@ void MainWindow::menuDefaultDirectory() {
     defaultDirectory_ = dialog.directory();
     QDir::setCurrent(defaultDirectory_);
     settings_.writeDefaultDirectory(toPath(defaultDirectory_));
+}
+
+void MainWindow::menuExport() {
+    const QString name = dialogs_.chooseExportName(proposeSaveName(".xls"));
+    if (name.isEmpty())
+        return;
+    WaitCursor wait(*this);
+    // The export reads the working file; it fills a data set of its own, the loaded one stays as it is.
+    MeasurementData exported;
+    ExportMeasurements(session_.workingFile(), toPath(name), exported, Labels::english());
+    session_.setState(SessionState::Saved);
+    updateMenus();
+}
+
+void MainWindow::menuVolumicActivity() {
+    activity_->openFor(session_.data());
+}
+
+void MainWindow::menuPrint() {
+    printer_->print(*charts_, windowTitle(), ui_);
+}
+
+void MainWindow::menuScreenshot() {
+    const QString name = dialogs_.chooseScreenshotName(proposeSaveName(".bmp"));
+    if (!name.isEmpty())
+        SaveScreenshot(*charts_, toPath(name));
 }
 
 namespace {

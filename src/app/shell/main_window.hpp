@@ -10,13 +10,13 @@
 #include "app/operations/probe_configuration.hpp"
 #include "app/operations/qt_event_pump.hpp"
 #include "app/operations/reading_window.hpp"
-#include "app/shell/command_line.hpp"
-#include "app/shell/error_handler.hpp"
+#include "app/base/command_line.hpp"
+#include "app/base/error_handler.hpp"
 #include "app/shell/file_dialogs.hpp"
 #include "app/shell/language.hpp"
 #include "app/shell/main_menu.hpp"
 #include "app/shell/measurement_session.hpp"
-#include "app/shell/program_directory.hpp"
+#include "app/base/program_directory.hpp"
 #include "app/shell/restart.hpp"
 #include "files/settings.hpp"
 #include "link/probe_link.hpp"
@@ -29,6 +29,9 @@ namespace velmor {
 
 class ChartArea;
 class DisplayDialog;
+class ActivityDialog;
+class ScaleDialog;
+class WindowPrinter;
 class StartScreen;
 
 class MainWindow : public QMainWindow {
@@ -58,12 +61,15 @@ public:
     CalculationWindow& calculationWindow() { return calculation_; }
     ReadingWindow& readingWindow() { return reading_; }
     bool startScreenShown() const;
+    ChartArea& chartArea() { return *charts_; }
+    DisplayDialog& displayDialog() { return *display_; }
+    ActivityDialog& activityDialog() { return *activity_; }
+    ScaleDialog& scaleDialog() { return *scale_; }
+    WindowPrinter& windowPrinter() { return *printer_; }
     // The parameter dialog and the header it edits (the probe's parameter set, apart from the loaded data's).
     ParameterDialog& parameterDialog() { return *parameterDialog_; }
     AccessState& access() { return access_; }
     MaintenanceAccess& maintenance() { return *maintenance_; }
-    ChartArea& chartArea() { return *charts_; }
-    DisplayDialog& displayDialog() { return *display_; }
     ProbeConfiguration& probeConfiguration() { return *configuration_; }
 
 protected:
@@ -81,7 +87,9 @@ private:
     void tellLoadNotice();
     bool mayClose();
     bool saveWorkingFileAs(const QString& name);
-    QString proposeSaveName() const;
+    // "results_" and the probe number with the extension, in the folder of the last "Save As", else in the
+    // default directory.
+    QString proposeSaveName(const std::string& extension = ".mra") const;
     void writeGeometry();
 
     ProbeLink& probeLink();
@@ -92,6 +100,10 @@ private:
     void menuDefaultDirectory();
     void menuWhat();
     void menuLanguage(Language language);
+    void menuExport();
+    void menuVolumicActivity();
+    void menuPrint();
+    void menuScreenshot();
     void menuConfiguration();
     void menuParameters();
     void menuDisplay();
@@ -116,6 +128,9 @@ private:
     StartScreen* startScreen_;
     ChartArea* charts_;
     DisplayDialog* display_;
+    ActivityDialog* activity_;
+    ScaleDialog* scale_;
+    std::unique_ptr<WindowPrinter> printer_;
     QString defaultDirectory_;
     WindowGeometry geometry_;
     QString lastSaveName_;

@@ -64,8 +64,8 @@ void MeasurementSession::copyWorkingFileTo(const fs::path& target) const {
     copyReplacing(workingFile_, target);
 }
 
-fs::path MeasurementSession::proposedSaveName(const fs::path& previous) const {
-    const fs::path name = "results_" + data_.header.masterField(master::kProbeNumber) + ".mra";
+fs::path MeasurementSession::proposedSaveName(const fs::path& previous, const std::string& extension) const {
+    const fs::path name = "results_" + data_.header.masterField(master::kProbeNumber) + extension;
     const fs::path directory = previous.parent_path();
     return directory.empty() ? name : directory / name;
 }

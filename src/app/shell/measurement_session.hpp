@@ -31,8 +31,10 @@ public:
     // Copies the working file onto `target` (FileError when that fails).
     void copyWorkingFileTo(const std::filesystem::path& target) const;
 
-    // "results_" and the probe number, with ".mra", in the directory of `previous` (the last name chosen).
-    std::filesystem::path proposedSaveName(const std::filesystem::path& previous) const;
+    // "results_" and the probe number, with the extension (".mra", ".bmp", ".xls"), in the directory of
+    // `previous` (the last name chosen for the measurement file).
+    std::filesystem::path proposedSaveName(const std::filesystem::path& previous,
+                                           const std::string& extension = ".mra") const;
 
 private:
     std::filesystem::path workingFile_;

@@ -1,6 +1,6 @@
 #include "app/shell/message_boxes.hpp"
 
-#include "app/shell/user_texts.hpp"
+#include "app/base/user_texts.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "app/shell/start_screen.hpp"
 
 #include "app/shell/logo.hpp"
-#include "app/shell/version.hpp"
+#include "app/base/version.hpp"
 
 #include <QLabel>
 #include <QVBoxLayout>

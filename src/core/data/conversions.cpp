@@ -49,16 +49,19 @@ std::int64_t CalcPulsesPerHour(std::int32_t count, std::int32_t periodMinutes) n
     return roundToInt(static_cast<double>(perHour) / periodMinutes);
 }
 
+double HumidityFactor(double humidity, double temperature, const SensorCoefficients& k) noexcept {
+    const double t = temperature;
+    const double factor =
+        k.humidityA3 * ((k.humidityA2 + k.humidityB2 * t + k.humidityC2 * t * t) * humidity / 100.0) +
+        k.humidityB3;
+    return factor == 0.0 ? 1.0 : factor;
+}
+
 std::int64_t CalcRadonActivity(std::int32_t count, double humidity, double temperature,
                                std::int32_t periodMinutes, const SensorCoefficients& k) noexcept {
     if (periodMinutes == 0)
         return 0;
-    const double t = temperature;
-    double factor =
-        k.humidityA3 * ((k.humidityA2 + k.humidityB2 * t + k.humidityC2 * t * t) * humidity / 100.0) +
-        k.humidityB3;
-    if (factor == 0.0)
-        factor = 1.0;
+    const double factor = HumidityFactor(humidity, temperature, k);
     const double rate = static_cast<double>(count) * 60.0 / periodMinutes;
     double net = (rate - k.backgroundNoise) * k.radonCoefficient;
     if (net < 0)

@@ -135,6 +135,7 @@ ActivityResult ApplyActivity(MeasurementData& data, DisplayState& state, DateTim
     if (const auto inputs = ReadThresholdInputs(data.header))
         result.threshold = DetectionThreshold(result.hours, *inputs);
     result.texts = FormatActivity(result.mean, result.threshold);
+    result.iso = Iso11929ForPeriod(data, start, end);
     return result;
 }
 

@@ -2,6 +2,7 @@
 // The mean radon volumic activity over a period, taken over the points a measurement window plots, and the
 // probe's detection threshold for a period of that length.
 
+#include "analysis/iso11929.hpp"
 #include "base/datetime.hpp"
 #include "display/display_state.hpp"
 #include "display/plot_points.hpp"
@@ -88,11 +89,14 @@ struct ActivityResult {
     std::optional<double> mean;
     std::optional<double> threshold;
     ActivityTexts texts;
+    // Over the raw measurements of the period, whatever the windows plot.
+    Iso11929Result iso;
 };
 
 // "Apply": stores the period (clearing the activity reset), then, for a period inside the file of at least
 // one whole hour, computes the mean over each qualifying window's points (a window whose list shows radon in
-// Bq/m3 and whose box is checked; nullptr for the others). The last qualifying window gives the result.
+// Bq/m3 and whose box is checked; nullptr for the others). The last qualifying window gives the result;
+// the ISO 11929 result comes from the raw measurements.
 ActivityResult ApplyActivity(MeasurementData& data, DisplayState& state, DateTime start, DateTime end,
                              const std::array<const PlotPoints*, kMeasurementWindows>& qualifying);
 

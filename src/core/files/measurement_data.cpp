@@ -5,6 +5,10 @@ namespace velmor {
 void MeasurementSeries::ClearSeries() {
     MeasurementTimes.clear();
     MeasurementTimes.shrink_to_fit();
+    radonCounts.clear();
+    radonCounts.shrink_to_fit();
+    periodMinutes.clear();
+    periodMinutes.shrink_to_fit();
     for (auto& array : values_) {
         array.clear();
         array.shrink_to_fit();
@@ -13,18 +17,23 @@ void MeasurementSeries::ClearSeries() {
 
 void MeasurementSeries::GrowSeries() {
     MeasurementTimes.push_back(0.0);
+    radonCounts.push_back(0);
+    periodMinutes.push_back(0);
     for (auto& array : values_)
         array.push_back(0.0);
 }
 
 void MeasurementSeries::reserve(std::size_t records) {
     MeasurementTimes.reserve(records);
+    radonCounts.reserve(records);
+    periodMinutes.reserve(records);
     for (auto& array : values_)
         array.reserve(records);
 }
 
 std::size_t MeasurementSeries::byteSize() const noexcept {
-    return (values_.size() + 1) * MeasurementTimes.size() * sizeof(double);
+    return (values_.size() + 1) * MeasurementTimes.size() * sizeof(double) +
+           (radonCounts.size() + periodMinutes.size()) * sizeof(std::int32_t);
 }
 
 } // namespace velmor

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,12 @@ public:
     std::vector<DateTime> MeasurementTimes;
     DateTime FirstMeasurementTime = 0;
     DateTime LastMeasurementTime = 0;
+
+    // Per measurement, what the radon conversions of sensor 1 started from: the raw pulse count and the
+    // integration period in minutes handed to the conversion. The counting statistics need them; the
+    // pulses per hour are rounded.
+    std::vector<std::int32_t> radonCounts;
+    std::vector<std::int32_t> periodMinutes;
 
     // SeriesValues[quantity][slot], quantity 1 to 18, slot 0 to 3.
     std::vector<double>& values(int quantity, int slot) { return values_.at(arrayIndex(quantity, slot)); }

@@ -30,6 +30,8 @@ void storeMasterValues(MeasurementSeries& series, std::size_t j, const RecordByt
 
 void storeSensorValues(MeasurementSeries& series, std::size_t j, int sensorNumber, const SensorValues& v) {
     const int slot = sensorNumber - 1;
+    if (slot == 0)
+        series.radonCounts[j] = v.pulseCount;
     series.values(QtyRadonPulses, slot)[j] = static_cast<double>(v.pulsesPerHour);
     series.values(QtyRadonActivity, slot)[j] = static_cast<double>(v.activity);
     series.values(QtyPluviometer, slot)[j] = v.pluviometer;
@@ -139,6 +141,7 @@ LoadResult LoadMeasurementFile(const std::filesystem::path& file, MeasurementDat
             series.FirstMeasurementTime = *time;
         lastStored = time;
         storeMasterValues(series, j, masterBytes);
+        series.periodMinutes[j] = dating.periodMinutes();
         for (int block = 1; block <= data.sensorCount; ++block) {
             if (!coefficients)
                 coefficients = headerCoefficients(reader, data.header);

@@ -71,6 +71,7 @@ SensorValues sensorValues(const RecordBytes& b, std::int32_t periodMinutes,
     periodMinutes = std::max(periodMinutes, 0);
     SensorValues v;
     const std::int32_t count = b[0] * 65536 + b[1] * 256 + b[2];
+    v.pulseCount = count;
     v.pluviometer = CalcPluviometer(b[3] * 256 + b[4]);
     v.temperature = CalcTemperature(b[5] * 256 + b[6]);
     v.humidity = CalcHumidity(b[10] * 256 + b[11], v.temperature);

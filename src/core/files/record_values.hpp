@@ -27,6 +27,7 @@ struct MasterValues {
 MasterValues masterValues(const RecordBytes& bytes) noexcept;
 
 struct SensorValues {
+    std::int32_t pulseCount = 0; // the raw radon pulses of the period
     std::int64_t pulsesPerHour = 0;
     std::int64_t activity = 0;
     int pluviometer = 0;

@@ -85,6 +85,9 @@ TEST(MeasurementLoader, LoadsAConvertedDumpWithTheIntervalRule) {
     EXPECT_EQ(s.values(QtyRadonPulses, 0)[2], 0);
     EXPECT_EQ(s.values(QtyRadonPulses, 1)[2], 33554430);
     EXPECT_EQ(s.values(QtyRadonActivity, 1)[0], 780);
+    // Sensor 1's raw counts and the period each conversion was given, for the counting statistics.
+    EXPECT_EQ(s.radonCounts, (std::vector<std::int32_t>{25, 30, 0, 0}));
+    EXPECT_EQ(s.periodMinutes, (std::vector<std::int32_t>{15, 15, 30, 0}));
     EXPECT_EQ(s.values(QtyShocks, 1)[0], 2) << "the sensor number, not 1";
     EXPECT_EQ(s.values(QtyShocks, 0)[0], 0);
     EXPECT_EQ(s.values(QtyBattery, 0)[1], 7.3);

@@ -1,4 +1,4 @@
-#include "app/shell/error_handler.hpp"
+#include "app/base/error_handler.hpp"
 
 #include "base/errors.hpp"
 

@@ -11,12 +11,14 @@ struct CommandLine {
     QString pendingFile;     // the first argument that is not an option; empty when there is none
     bool simulate = false;   // --simulate[=STATE_FILE]: the simulated probe instead of USB
     QString simulationState; // the simulated probe's state file; empty for its built-in state
-    bool help = false;       // -h, --help: print the usage and end
-    bool version = false;    // --version: print the version and end
-    // --render OUT.png|OUT.bmp [--size WxH] FILE: draw the file's charts into an image and exit.
+    // --render OUT.png|OUT.bmp [--size WxH] FILE: draw the file's charts into an image and exit; OUT.pdf
+    // gives the printed page instead.
     bool render = false;
     QString renderOutput;
     QSize renderSize{1200, 800};
+    QString renderTitle; // --title TEXT: the printed page's title (OUT.pdf)
+    bool help = false;       // -h, --help: print the usage and end
+    bool version = false;    // --version: print the version and end
     QString usageError; // what is wrong with the command line, when something is
 };
 

@@ -1,6 +1,6 @@
-#include "app/shell/program_directory.hpp"
+#include "app/base/program_directory.hpp"
 
-#include "app/shell/paths.hpp"
+#include "app/base/paths.hpp"
 #include "files/settings.hpp"
 
 #include <QCoreApplication>

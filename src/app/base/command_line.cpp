@@ -1,6 +1,6 @@
-#include "app/shell/command_line.hpp"
+#include "app/base/command_line.hpp"
 
-#include "app/shell/version.hpp"
+#include "app/base/version.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,6 +43,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             } else {
                 line.usageError = QStringLiteral("--size wants WIDTHxHEIGHT, got \"%1\"").arg(value);
             }
+        } else if (argument == QLatin1String("--title")) {
+            line.renderTitle = i + 1 < arguments.size() ? arguments[++i] : QString();
         } else if (argument == kSimulate) {
             line.simulate = true;
         } else if (argument.startsWith(kSimulate + QLatin1Char('='))) {
@@ -60,8 +62,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     if (line.render && line.usageError.isEmpty()) {
         const QString out = line.renderOutput.toLower();
-        if (!out.endsWith(QLatin1String(".png")) && !out.endsWith(QLatin1String(".bmp")))
-            line.usageError = QStringLiteral("--render wants an output file ending in .png or .bmp");
+        if (!out.endsWith(QLatin1String(".png")) && !out.endsWith(QLatin1String(".bmp")) &&
+            !out.endsWith(QLatin1String(".pdf")))
+            line.usageError = QStringLiteral("--render wants an output file ending in .png, .bmp or .pdf");
         else if (line.pendingFile.isEmpty())
             line.usageError = QStringLiteral("--render wants a measurement file to draw");
     }
@@ -73,6 +76,7 @@ QString usageText() {
         "CommandLine",
         "Usage: velmor [--simulate[=STATE_FILE]] [FILE.mra]\n"
         "       velmor --render OUT.png|OUT.bmp [--size WxH] FILE.mra\n"
+        "       velmor --render OUT.pdf [--title TEXT] [--size WxH] FILE.mra\n"
         "The desktop program of the Velmor radon probe: reads the probe over USB, shows its\n"
         "measurements in charts, computes the mean radon activity, exports them and configures the probe.\n"
         "\n"
@@ -81,7 +85,8 @@ QString usageText() {
         "                           state is kept in STATE_FILE (by default in\n"
         "                           $XDG_STATE_HOME/velmor/simulated-probe.state)\n"
         "  --render OUT [--size WxH] draw the charts of FILE.mra into the image OUT (.png or .bmp,\n"
-        "                           1200x800 unless --size says otherwise) without a window, and end\n"
+        "                           1200x800 unless --size says otherwise) without a window, and end;\n"
+        "                           OUT.pdf gives the printed page, with the title of --title TEXT\n"
         "  -h, --help               print this help and end\n"
         "      --version            print the version and end\n"
         "\n"

@@ -1,4 +1,4 @@
-#include "app/shell/user_texts.hpp"
+#include "app/base/user_texts.hpp"
 
 #include <QCoreApplication>
 

@@ -1,0 +1,35 @@
+#include "app/display/window_printer.hpp"
+
+#include "app/display/chart_area.hpp"
+#include "app/display/printed_page.hpp"
+#include "interaction/user_interface.hpp"
+
+#include <QApplication>
+#include <QPrintDialog>
+
+namespace velmor {
+
+WindowPrinter::WindowPrinter(QWidget* parent) : printer_(QPrinter::HighResolution), title_(parent) {
+    choosePrinter = [parent](QPrinter& printer) {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+}
+
+void WindowPrinter::print(ChartArea& area, const QString& caption, UserInterface& ui) {
+    if (title_.exec() != QDialog::Accepted)
+        return;
+    printer_.setPageOrientation(QPageLayout::Landscape);
+    if (!choosePrinter(printer_))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The capture leaves out the controls and the cursor lines.
+    const bool printed = printPage(printer_, {area.capture(), title_.title(), caption});
+    QApplication::restoreOverrideCursor();
+    area.deleteCursors();
+    area.update();
+    if (!printed)
+        ui.error(kPrintFailedMessage);
+}
+
+} // namespace velmor

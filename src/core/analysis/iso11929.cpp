@@ -1,0 +1,168 @@
+#include "analysis/iso11929.hpp"
+
+#include "analysis/normal_distribution.hpp"
+#include "base/numbers.hpp"
+#include "data/conversions.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace velmor {
+
+namespace {
+
+constexpr int kTextDecimals = 1;
+
+struct HeaderReading {
+    std::optional<double> coefficient, backgroundRate, backgroundHours;
+    std::optional<SensorCoefficients> humidity;
+    Iso11929Problem problem = Iso11929Problem::None;
+    int element = -1;
+};
+
+// D, C, B and the humidity coefficients of sensor 1, with the first value that cannot be used.
+HeaderReading readHeader(const HeaderValues& header) {
+    HeaderReading reading;
+    auto fail = [&](Iso11929Problem problem, int field) {
+        if (reading.problem == Iso11929Problem::None) {
+            reading.problem = problem;
+            reading.element = kFieldsPerBlock + field;
+        }
+    };
+    auto real = [&](int field) {
+        const auto value = tryParseReal(header.field(1, field));
+        if (!value)
+            fail(Iso11929Problem::HeaderNotNumber, field);
+        return value;
+    };
+    const auto d = real(sensor::kRadonCoefficient);
+    const auto c = real(sensor::kRadonBackgroundNoise);
+    const auto b = real(sensor::kBackgroundCountTime);
+    if (d && *d <= 0)
+        fail(Iso11929Problem::HeaderOutOfRange, sensor::kRadonCoefficient);
+    if (c && *c < 0)
+        fail(Iso11929Problem::HeaderOutOfRange, sensor::kRadonBackgroundNoise);
+    if (b && *b <= 0)
+        fail(Iso11929Problem::HeaderOutOfRange, sensor::kBackgroundCountTime);
+    if (c && *c >= 0)
+        reading.backgroundRate = c;
+    if (b && *b > 0)
+        reading.backgroundHours = b;
+    if (d && *d > 0)
+        reading.coefficient = d;
+
+    SensorCoefficients k;
+    const auto a2 = real(sensor::kHumidityA2), b2 = real(sensor::kHumidityB2), c2 = real(sensor::kHumidityC2),
+               a3 = real(sensor::kHumidityA3), b3 = real(sensor::kHumidityB3);
+    if (a2 && b2 && c2 && a3 && b3) {
+        k.humidityA2 = *a2;
+        k.humidityB2 = *b2;
+        k.humidityC2 = *c2;
+        k.humidityA3 = *a3;
+        k.humidityB3 = *b3;
+        reading.humidity = k;
+    }
+    return reading;
+}
+
+struct Counting {
+    std::size_t measurements = 0;
+    double counts = 0;
+    double minutes = 0;
+    double inverseFactors = 0; // sum of 1/F
+};
+
+Counting countPeriod(const MeasurementSeries& series, DateTime start, DateTime end,
+                     const std::optional<SensorCoefficients>& humidity) {
+    const auto& times = series.MeasurementTimes;
+    const auto& rh = series.values(QtyHumidity, 0);
+    const auto& temperature = series.values(QtyTemperature, 0);
+    const std::size_t length = std::min({times.size(), series.radonCounts.size(), series.periodMinutes.size(),
+                                         rh.size(), temperature.size()});
+    Counting counting;
+    for (std::size_t j = 0; j < length; ++j) {
+        if (times[j] < start || times[j] > end || series.periodMinutes[j] <= 0)
+            continue;
+        ++counting.measurements;
+        counting.counts += series.radonCounts[j];
+        counting.minutes += series.periodMinutes[j];
+        if (humidity)
+            counting.inverseFactors += 1 / HumidityFactor(rh[j], temperature[j], *humidity);
+    }
+    return counting;
+}
+
+std::string text(std::optional<double> value) {
+    return value ? formatFixed(*value, kTextDecimals) : std::string("-");
+}
+
+} // namespace
+
+Iso11929Limits ComputeIso11929(const Iso11929Inputs& in) {
+    const double k = kIsoQuantile;
+    const double w = in.calibrationFactor;
+    const double tg = in.countingHours;
+    const double t0 = in.backgroundHours;
+    const double r0 = in.backgroundRate;
+    const double n0 = r0 * t0;
+
+    Iso11929Limits limits;
+    limits.activity = w * (in.grossCounts / tg - r0);
+    limits.standardUncertainty = w * std::sqrt(in.grossCounts / (tg * tg) + n0 / (t0 * t0));
+    limits.decisionThreshold = k * w * std::sqrt(r0 * (1 / tg + 1 / t0));
+    limits.detectionLimit = 2 * limits.decisionThreshold + k * k * w / tg;
+    limits.detected = limits.activity > limits.decisionThreshold;
+    if (!limits.detected)
+        return limits;
+
+    // Detected means more gross pulses than background, so u > 0 and omega >= 1/2.
+    const double y = limits.activity;
+    const double u = limits.standardUncertainty;
+    const double omega = NormalCdf(y / u);
+    limits.bestEstimate = y + u * std::exp(-y * y / (2 * u * u)) / (omega * std::sqrt(2 * std::numbers::pi));
+    limits.coverageLow = y - InverseNormalCdf(omega * (1 - kIsoGamma / 2)) * u;
+    limits.coverageHigh = y + InverseNormalCdf(1 - omega * kIsoGamma / 2) * u;
+    return limits;
+}
+
+Iso11929Result Iso11929ForPeriod(const MeasurementData& data, DateTime start, DateTime end) {
+    const HeaderReading header = readHeader(data.header);
+    const Counting counting = countPeriod(data.series, start, end, header.humidity);
+
+    Iso11929Result result;
+    result.problem = header.problem;
+    result.headerElement = header.element;
+    result.backgroundRate = header.backgroundRate;
+    result.backgroundHours = header.backgroundHours;
+    if (counting.measurements > 0) {
+        result.grossCounts = counting.counts;
+        result.countingHours = counting.minutes / 60;
+        if (header.coefficient && header.humidity)
+            result.calibrationFactor =
+                *header.coefficient * counting.inverseFactors / static_cast<double>(counting.measurements);
+    } else if (result.problem == Iso11929Problem::None) {
+        result.problem = Iso11929Problem::NoMeasurement;
+    }
+    if (result.problem == Iso11929Problem::None)
+        result.limits = ComputeIso11929({*result.grossCounts, *result.countingHours, *result.backgroundRate,
+                                         *result.backgroundHours, *result.calibrationFactor});
+    return result;
+}
+
+Iso11929Texts FormatIso11929(const Iso11929Result& result) {
+    Iso11929Texts texts{"-", "-", "-", "-", "-", "-", "-"};
+    if (!result.limits)
+        return texts;
+    const Iso11929Limits& l = *result.limits;
+    texts.activity = text(l.activity);
+    texts.standardUncertainty = text(l.standardUncertainty);
+    texts.decisionThreshold = text(l.decisionThreshold);
+    texts.detectionLimit = text(l.detectionLimit);
+    texts.bestEstimate = text(l.bestEstimate);
+    texts.coverageLow = text(l.coverageLow);
+    texts.coverageHigh = text(l.coverageHigh);
+    return texts;
+}
+
+} // namespace velmor

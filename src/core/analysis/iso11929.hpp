@@ -1,0 +1,68 @@
+#pragma once
+// The result a radon laboratory reports under ISO 11929 for a period: the activity with its standard
+// uncertainty, the decision threshold, the detection limit and, when detected, the best estimate and the
+// coverage interval. Counting model: the gross pulses of sensor 1 over the period against the background
+// rate of the header, with the calibration factor of the Bq/m3 conversion (its own uncertainty taken as 0).
+
+#include "base/datetime.hpp"
+#include "files/measurement_data.hpp"
+
+#include <optional>
+#include <string>
+
+namespace velmor {
+
+// k(1 - alpha) = k(1 - beta) for alpha = beta = 5 %, and 1 - gamma the probability of the coverage interval.
+inline constexpr double kIsoQuantile = 1.645;
+inline constexpr double kIsoGamma = 0.05;
+
+struct Iso11929Inputs {
+    double grossCounts = 0;       // n_g
+    double countingHours = 0;     // t_g
+    double backgroundRate = 0;    // r_0, pulses per hour
+    double backgroundHours = 0;   // t_0
+    double calibrationFactor = 0; // w, Bq/m3 per net pulse per hour
+};
+
+struct Iso11929Limits {
+    double activity = 0;            // y
+    double standardUncertainty = 0; // u(y)
+    double decisionThreshold = 0;   // y*
+    double detectionLimit = 0;      // y#
+    bool detected = false;          // y > y*
+    // Only when detected.
+    std::optional<double> bestEstimate, coverageLow, coverageHigh;
+};
+
+// For counting and background times above 0 and a background rate of at least 0.
+Iso11929Limits ComputeIso11929(const Iso11929Inputs& in);
+
+enum class Iso11929Problem {
+    None,
+    HeaderNotNumber,  // a header value the model needs is not a decimal number
+    HeaderOutOfRange, // background count time B not above 0, background rate C below 0, coefficient D not
+                      // above 0
+    NoMeasurement,    // no measurement of sensor 1 with a counting period in the period
+};
+
+struct Iso11929Result {
+    Iso11929Problem problem = Iso11929Problem::None;
+    int headerElement = -1; // the element of HeaderValues at fault, for the header problems
+    // Each input as far as it could be gathered; the limits only when all could.
+    std::optional<double> grossCounts, countingHours, backgroundRate, backgroundHours, calibrationFactor;
+    std::optional<Iso11929Limits> limits;
+};
+
+// The model over the measurements whose time t satisfies start <= t <= end, independent of what the charts
+// plot. A measurement whose period is not above 0 minutes counted nothing (its conversions give 0) and is
+// left out.
+Iso11929Result Iso11929ForPeriod(const MeasurementData& data, DateTime start, DateTime end);
+
+// The figures with one decimal, "-" where there is none.
+struct Iso11929Texts {
+    std::string activity, standardUncertainty, decisionThreshold, detectionLimit;
+    std::string bestEstimate, coverageLow, coverageHigh;
+};
+Iso11929Texts FormatIso11929(const Iso11929Result& result);
+
+} // namespace velmor
