@@ -370,7 +370,7 @@ courant. Voir velmor(1) et velmor-cli(1).
     </message>
     <message>
         <source>Master Control Data</source>
-        <translation>Données de contrôle de la sonde</translation>
+        <translation>Données de contrôle</translation>
     </message>
     <message>
         <source>Window #%1</source>

@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace velmor::test {
 namespace {
 
@@ -95,6 +98,7 @@ TEST_F(Session, RejectedFilesLeaveTheProgramEmptyAndUsable) {
         EXPECT_FALSE(w.calculationWindow().dialog().isVisible());
         if (!c.exists) {
             EXPECT_EQ(readBytes(workingFile()), "previous working file");
+            EXPECT_THAT(ui.messages[0].text, ::testing::HasSubstr(std::strerror(ENOENT))) << "the copy's own reason";
         }
     }
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);

@@ -23,7 +23,8 @@ void copyReplacing(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::copy_file(from, writing, fs::copy_options::overwrite_existing, error);
     if (error) {
-        fs::remove(writing, error);
+        std::error_code ignored; // the copy's own reason is the one to tell
+        fs::remove(writing, ignored);
         throw FileError(from, "copy", error.value());
     }
     fs::permissions(writing, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
