@@ -283,6 +283,13 @@ courant. Voir velmor(1) et velmor-cli(1).
     </message>
 </context>
 <context>
+    <name>velmor::ChartArea</name>
+    <message>
+        <source>Period %1 mn (Sum=%2)</source>
+        <translation>Période %1 mn (Cumul=%2)</translation>
+    </message>
+</context>
+<context>
     <name>velmor::ClockDialog</name>
     <message>
         <source>Date</source>
@@ -929,6 +936,81 @@ courant. Voir velmor(1) et velmor-cli(1).
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::QuantityNames</name>
+    <message>
+        <source>Radon (Pulses/h)</source>
+        <translation>Radon (impulsions/h)</translation>
+    </message>
+    <message>
+        <source>Radon (Bq/m3)</source>
+        <translation>Radon (Bq/m3)</translation>
+    </message>
+    <message>
+        <source>Pluviometer (mm H2O)</source>
+        <translation>Pluviomètre (mm H2O)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Température (°C)</translation>
+    </message>
+    <message>
+        <source>Pressure (mBar)</source>
+        <translation>Pression (mbar)</translation>
+    </message>
+    <message>
+        <source>Humidity (%)</source>
+        <translation>Humidité (%)</translation>
+    </message>
+    <message>
+        <source>Sensor Supply (V)</source>
+        <translation>Alimentation capteur (V)</translation>
+    </message>
+    <message>
+        <source>Battery Voltage (V)</source>
+        <translation>Tension batterie (V)</translation>
+    </message>
+    <message>
+        <source>Shocks</source>
+        <translation>Chocs</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pompe</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Chauffage</translation>
+    </message>
+    <message>
+        <source>Alarm #1</source>
+        <translation>Alarme n°1</translation>
+    </message>
+    <message>
+        <source>Alarm #2</source>
+        <translation>Alarme n°2</translation>
+    </message>
+    <message>
+        <source>Alarm #3</source>
+        <translation>Alarme n°3</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Batt. faible</translation>
+    </message>
+    <message>
+        <source>Ext. Mem.</source>
+        <translation>Mém. ext.</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Alimentation</translation>
     </message>
 </context>
 <context>

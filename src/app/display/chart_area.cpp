@@ -106,8 +106,10 @@ void ChartArea::setFrameSize(const QSize& frame) {
 void ChartArea::layOut() {
     if (data_) {
         header_->setProbeNumber(fromUtf8(data_->header.masterField(master::kProbeNumber)));
-        header_->setPeriod(
-            fromUtf8(PeriodLabel(data_->header.masterField(master::kIntegrationTime), state_.Cumulation)));
+        // The file's measurement period (master field 4) and the cumulation.
+        header_->setPeriod(tr("Period %1 mn (Sum=%2)")
+                               .arg(fromUtf8(data_->header.masterField(master::kIntegrationTime)))
+                               .arg(state_.Cumulation));
     }
     const LayoutFrame frame{frame_.width(), frame_.height()};
     header_->setGeometry(kLeft, frame.headerTop, frame.width - 24, frame.headerHeight);

@@ -14,6 +14,7 @@
 #include "app/base/paths.hpp"
 #include "app/shell/start_screen.hpp"
 #include "app/base/version.hpp"
+#include "app/base/display_labels.hpp"
 #include "app/base/window_caption.hpp"
 #include "files/export.hpp"
 #include "operations/read_probe.hpp"
@@ -206,7 +207,7 @@ void MainWindow::closeSession() {
 void MainWindow::showLoadedData() {
     charts_->hideWindows();
     centre_->setCurrentWidget(charts_);
-    display_->buildList(session_.data(), Labels::english());
+    display_->buildList(session_.data(), displayLabels());
     menuDisplay();
 }
 

@@ -66,8 +66,4 @@ RangeFields RangeFieldsOnShow(bool selection, bool selectionReset, DateTime firs
     return fields;
 }
 
-std::string PeriodLabel(std::string_view integrationTime, int cumulation) {
-    return "Period " + std::string(integrationTime) + " mn (Sum=" + formatInt(cumulation) + ")";
-}
-
 } // namespace velmor

@@ -46,7 +46,5 @@ DisplayRange ResolveDisplayRange(const RangeFields& fields, DateTime first, Date
 RangeFields RangeFieldsOnShow(bool selection, bool selectionReset, DateTime first, DateTime last,
                               const DisplayRange& current);
 
-// "Period 15 mn (Sum=4)": the measurement period of the file (master field 4) and the cumulation.
-std::string PeriodLabel(std::string_view integrationTime, int cumulation);
 
 } // namespace velmor

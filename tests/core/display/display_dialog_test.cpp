@@ -72,9 +72,6 @@ TEST(DisplayRange, FieldsOnShow) {
     EXPECT_EQ(fields.allFrom, "05/01/2026");
 }
 
-TEST(DisplayLabels, PeriodShowsTheCutCumulation) {
-    EXPECT_EQ(PeriodLabel("60", CutCumulation(5, 8)), "Period 60 mn (Sum=4)");
-}
 
 TEST(QuantityLists, OneEntryPerSensorAndBit) {
     const auto& names = Labels::english().quantityNames;

@@ -1,0 +1,13 @@
+#pragma once
+// The label tables as the windows show them: the quantity names in the program's language. Files and the
+// probe keep the English tables of the core (Labels::english()).
+
+#include "data/labels.hpp"
+
+namespace velmor {
+
+// Built on first use, after the translator is installed, and kept for the run (a change of language
+// restarts the program).
+const Labels& displayLabels();
+
+} // namespace velmor
