@@ -64,6 +64,8 @@ read_checks_the_output_first)
     says "nothing was read from the probe"
     : >empty.state
     expect 2 "$cli" probe-info --simulate=empty.state
+    # Every probe command treats an unreadable state file as a file that cannot be read.
+    for command in clock check "stop --yes"; do expect 2 "$cli" $command --simulate=empty.state; done
     expect 1 "$cli" probe-info --simulate=probe.state --fault=nosuchfault
     says 'unknown fault "nosuchfault"'
     ;;

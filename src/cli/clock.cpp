@@ -15,7 +15,7 @@ int runClock(Arguments args) {
     const bool set = options.value("--set", setText);
     auto session = openProbeSession(options);
     if (!session)
-        return kUsageError;
+        return kDataError;
     if (!options.positional().empty() || !options.unknown().empty()) {
         std::cerr << usageLine(*findCommand("clock")) << "\n";
         return kUsageError;

@@ -40,7 +40,7 @@ int runInit(Arguments args) {
     const bool passwordGiven = options.value("--password", passwordText);
     auto session = openProbeSession(options);
     if (!session)
-        return kUsageError;
+        return kDataError;
     if (!options.positional().empty() || !options.unknown().empty()) {
         std::cerr << usageLine(*findCommand("init")) << "\n";
         return kUsageError;

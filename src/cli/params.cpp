@@ -62,7 +62,7 @@ int runParams(Arguments args) {
     const bool passwordGiven = options.value("--password", passwordText);
     auto session = openProbeSession(options);
     if (!session)
-        return kUsageError;
+        return kDataError;
     const auto plain = options.positional();
     if (plain.size() != 2 || (plain[0] != "read" && plain[0] != "write") || !options.unknown().empty()) {
         std::cerr << usageLine(*findCommand("params")) << "\n";

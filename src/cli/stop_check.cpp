@@ -14,7 +14,7 @@ int runStop(Arguments args) {
     const bool yes = options.flag("--yes");
     auto session = openProbeSession(options);
     if (!session)
-        return kUsageError;
+        return kDataError;
     if (!options.positional().empty() || !options.unknown().empty()) {
         std::cerr << usageLine(*findCommand("stop")) << "\n";
         return kUsageError;
@@ -35,7 +35,7 @@ int runCheck(Arguments args) {
     Options options(args);
     auto session = openProbeSession(options);
     if (!session)
-        return kUsageError;
+        return kDataError;
     if (!options.positional().empty() || !options.unknown().empty()) {
         std::cerr << usageLine(*findCommand("check")) << "\n";
         return kUsageError;
