@@ -54,9 +54,9 @@ void BM_InitializeAtProbePace(benchmark::State& state) {
         ProbeLink link(probe, clock, pump, ui);
         pump.restart();
         state.ResumeTiming();
-        auto read = PrepareInitialization(link, ui, std::nullopt, clock.localNow(), HeaderValues{}, "");
+        auto read = prepareInitialization(link, ui, std::nullopt, clock.localNow(), HeaderValues{}, "");
         const InitializeOutcome outcome =
-            InitializeProbe({link, ui, read.value().header, Labels::english(), nullptr, false});
+            initializeProbe({link, ui, read.value().header, Labels::english(), nullptr, false});
         if (outcome != InitializeOutcome::Initialized)
             state.SkipWithError("the initialisation failed");
         longestGapMs =

@@ -12,7 +12,7 @@ namespace {
 const velmor::MeasurementData& largeFile() {
     static const velmor::MeasurementData data = [] {
         velmor::MeasurementData loaded;
-        if (velmor::LoadMeasurementFile(VELMOR_LARGE_SAMPLE, loaded) != velmor::LoadResult::Loaded)
+        if (velmor::loadMeasurementFile(VELMOR_LARGE_SAMPLE, loaded) != velmor::LoadResult::Loaded)
             throw std::runtime_error("cannot load " VELMOR_LARGE_SAMPLE);
         return loaded;
     }();
@@ -20,18 +20,18 @@ const velmor::MeasurementData& largeFile() {
 }
 
 // One quantity, smoothing 10, peak filter on, no cumulation: the heaviest single series.
-void BM_DrawSerieLargestFile(benchmark::State& state) {
+void BM_DrawSeriesLargestFile(benchmark::State& state) {
     const auto& series = largeFile().series;
     const velmor::SerieSettings settings{
-        1, 10, true, velmor::kPeakFactor, series.FirstMeasurementTime, series.LastMeasurementTime};
+        1, 10, true, velmor::kPeakFactor, series.firstMeasurementTime, series.lastMeasurementTime};
     for (auto _ : state) {
         auto serie =
-            velmor::DrawSerie(series.values(velmor::QtyRadonActivity, 0), series.MeasurementTimes, settings);
+            velmor::drawSeries(series.values(velmor::QtyRadonActivity, 0), series.measurementTimes, settings);
         benchmark::DoNotOptimize(serie);
     }
     state.counters["points"] = static_cast<double>(series.length());
 }
-BENCHMARK(BM_DrawSerieLargestFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSeriesLargestFile)->Unit(benchmark::kMillisecond);
 
 // The display dialog's "OK": three measurement windows and the three strips refilled.
 void BM_DisplayChartsLargestFile(benchmark::State& state) {
@@ -40,11 +40,11 @@ void BM_DisplayChartsLargestFile(benchmark::State& state) {
     request.quantities = {velmor::QtyRadonActivity, velmor::QtyTemperature, velmor::QtyHumidity};
     request.smoothing = {10, 10, 10};
     request.stripQuantities = {velmor::QtyPump, velmor::QtyAlarm1, velmor::QtyPower};
-    request.range = {series.FirstMeasurementTime, series.LastMeasurementTime};
+    request.range = {series.firstMeasurementTime, series.lastMeasurementTime};
     velmor::DisplayState display;
-    display.PeakFilter = true;
+    display.peakFilter = true;
     for (auto _ : state) {
-        auto contents = velmor::DisplayCharts(series, request, display);
+        auto contents = velmor::displayCharts(series, request, display);
         benchmark::DoNotOptimize(contents);
     }
 }

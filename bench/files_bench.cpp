@@ -47,20 +47,20 @@ const Sample& sample(int records) {
         s.measurements = kDirectory / ("bench-" + std::to_string(records) + ".mra");
         std::ofstream(s.dump, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        ConvertDump(s.dump, s.measurements, s.probe, Labels::english());
+        convertDump(s.dump, s.measurements, s.probe, Labels::english());
     }
     return s;
 }
 
-void LoadMeasurementFile(benchmark::State& state) {
+void BM_LoadMeasurementFile(benchmark::State& state) {
     const Sample& s = sample(static_cast<int>(state.range(0)));
     MeasurementData data;
     std::size_t peak = 0;
     for (auto _ : state) {
-        data.series.ClearSeries();
+        data.series.clearSeries();
         bench::resetPeakAllocation();
         const std::size_t before = bench::currentAllocation();
-        benchmark::DoNotOptimize(velmor::LoadMeasurementFile(s.measurements, data));
+        benchmark::DoNotOptimize(velmor::loadMeasurementFile(s.measurements, data));
         peak = bench::peakAllocation() - before;
     }
     state.counters["records"] = static_cast<double>(data.measurementCount);
@@ -71,34 +71,34 @@ void LoadMeasurementFile(benchmark::State& state) {
                            benchmark::Counter::kIsIterationInvariantRate, benchmark::Counter::kIs1024);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(LoadMeasurementFile)
+BENCHMARK(BM_LoadMeasurementFile)
     ->Arg(6553)
     ->Arg(65535)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-void ExportMeasurements(benchmark::State& state) {
+void BM_ExportMeasurements(benchmark::State& state) {
     const Sample& s = sample(static_cast<int>(state.range(0)));
     MeasurementData data;
     const auto out = kDirectory / "bench-export.xls";
     for (auto _ : state)
-        benchmark::DoNotOptimize(velmor::ExportMeasurements(s.measurements, out, data, Labels::english()));
+        benchmark::DoNotOptimize(velmor::exportMeasurements(s.measurements, out, data, Labels::english()));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(ExportMeasurements)
+BENCHMARK(BM_ExportMeasurements)
     ->Arg(6553)
     ->Arg(65535)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-void ConvertDump(benchmark::State& state) {
+void BM_ConvertDump(benchmark::State& state) {
     const Sample& s = sample(static_cast<int>(state.range(0)));
     const auto out = kDirectory / "bench-converted.mra";
     for (auto _ : state)
-        benchmark::DoNotOptimize(velmor::ConvertDump(s.dump, out, s.probe, Labels::english()));
+        benchmark::DoNotOptimize(velmor::convertDump(s.dump, out, s.probe, Labels::english()));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(ConvertDump)->Arg(6553)->Arg(65535)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ConvertDump)->Arg(6553)->Arg(65535)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 } // namespace
 } // namespace velmor

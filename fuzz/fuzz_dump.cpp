@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto dump = velmor::fuzz::inputFile(data + 2, size - 2, "meas.tmp");
     const auto file = velmor::fuzz::scratchFile("meas.mra");
     try {
-        velmor::ConvertDump(dump, file, probe, velmor::Labels::english());
+        velmor::convertDump(dump, file, probe, velmor::Labels::english());
         velmor::MeasurementData loaded;
-        velmor::LoadMeasurementFile(file, loaded, velmor::fuzz::fixedClock());
+        velmor::loadMeasurementFile(file, loaded, velmor::fuzz::fixedClock());
     } catch (const velmor::Error&) {
     }
     return 0;

@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = velmor::fuzz::inputFile(data, size, "export.mra");
     velmor::MeasurementData measurements;
     try {
-        velmor::ExportMeasurements(file, velmor::fuzz::scratchFile("export.xls"), measurements,
+        velmor::exportMeasurements(file, velmor::fuzz::scratchFile("export.xls"), measurements,
                                    velmor::Labels::english());
     } catch (const velmor::Error&) {
     }

@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = velmor::fuzz::inputFile(data, size, "load.mra");
     velmor::MeasurementData measurements;
     try {
-        velmor::LoadMeasurementFile(file, measurements, velmor::fuzz::fixedClock());
+        velmor::loadMeasurementFile(file, measurements, velmor::fuzz::fixedClock());
     } catch (const velmor::Error&) {
     }
     if (measurements.series.length() < static_cast<std::size_t>(measurements.measurementCount))

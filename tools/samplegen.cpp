@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
             if (!file)
                 throw Error("cannot write " + dump.string());
         }
-        ConvertDump(dump, out, data, Labels::english());
+        convertDump(dump, out, data, Labels::english());
         std::filesystem::remove(dump);
         return 0;
     } catch (const UsageError& error) {

@@ -29,23 +29,23 @@ public:
 
 struct RadonArea {
     RadonArea() {
-        LoadMeasurementFile(VELMOR_LARGE_SAMPLE, data);
+        loadMeasurementFile(VELMOR_LARGE_SAMPLE, data);
         area.resize(1024, 746);
         area.setFrameSize({1024, 768});
         area.setData(&data);
         area.show();
         const Labels& labels = Labels::english();
-        const std::vector<std::string> list = BuildList(data, labels.quantityNames);
+        const std::vector<std::string> list = quantityListNames(data, labels.quantityNames);
         int radon = 0;
-        while (QuantityIndex(list.at(static_cast<std::size_t>(radon)), labels.quantityNames) !=
+        while (quantityIndex(list.at(static_cast<std::size_t>(radon)), labels.quantityNames) !=
                QtyRadonActivity)
             ++radon;
-        DisplayChoice choice{{}, WholeFileRange(data)};
+        DisplayChoice choice{{}, wholeFileRange(data)};
         choice.config.windows = {true, true, true, true};
         choice.config.curves = {radon, radon, radon};
         choice.config.smoothing = {"1", "3", "10"};
         choice.config.stripCurves = {0, 1, 8};
-        ApplyDisplayChoice(area, data, choice, list, labels);
+        applyDisplayChoice(area, data, choice, list, labels);
         QCoreApplication::processEvents();
     }
     MeasurementData data;
@@ -59,9 +59,9 @@ void BM_ActivityApplyToHighlightPainted(benchmark::State& state) {
     ActivityDialog dialog(shown.area, shown.errors, shown.ui);
     dialog.openFor(shown.data);
     const DisplayState& display = shown.area.displayState();
-    const DateTime third = (display.DisplayEnd - display.DisplayStart) / 3;
-    dialog.startField()->setValue(display.DisplayStart + third);
-    dialog.endField()->setValue(display.DisplayEnd - third);
+    const DateTime third = (display.displayEnd - display.displayStart) / 3;
+    dialog.startField()->setValue(display.displayStart + third);
+    dialog.endField()->setValue(display.displayEnd - third);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         dialog.applyButton()->click();

@@ -18,7 +18,7 @@ using namespace velmor;
 const MeasurementData& largeFile() {
     static const MeasurementData data = [] {
         MeasurementData loaded;
-        LoadMeasurementFile(VELMOR_LARGE_SAMPLE, loaded);
+        loadMeasurementFile(VELMOR_LARGE_SAMPLE, loaded);
         return loaded;
     }();
     return data;
@@ -34,12 +34,12 @@ struct ShownArea {
         QCoreApplication::processEvents();
     }
     void applyOk() {
-        DisplayChoice choice{{}, WholeFileRange(data)};
+        DisplayChoice choice{{}, wholeFileRange(data)};
         choice.config.windows = {true, true, true, true};
         choice.config.curves = {0, 1, 2};
         choice.config.stripCurves = {0, 1, 8};
         const Labels& labels = Labels::english();
-        ApplyDisplayChoice(area, data, choice, BuildList(data, labels.quantityNames), labels);
+        applyDisplayChoice(area, data, choice, quantityListNames(data, labels.quantityNames), labels);
     }
     void send(int window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
         QWidget& plot = *area.chart(window).findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -66,9 +66,9 @@ void BM_ScrollStep(benchmark::State& state) {
     shown.applyOk();
     DisplayState& display = shown.area.displayState();
     // Half the file shown, from its middle, so that steps both ways stay inside the display range.
-    display.DisplaySpan = (display.DisplayEnd - display.DisplayStart) / 2;
-    shown.area.showTimeRange({display.DisplayStart + display.DisplaySpan / 2,
-                              display.DisplayStart + display.DisplaySpan * 1.5});
+    display.displaySpan = (display.displayEnd - display.displayStart) / 2;
+    shown.area.showTimeRange(
+        {display.displayStart + display.displaySpan / 2, display.displayStart + display.displaySpan * 1.5});
     QCoreApplication::processEvents();
     const QRect plot = shown.area.chart(1).plotRect();
     const QPoint from = plot.center();

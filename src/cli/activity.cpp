@@ -62,8 +62,8 @@ Request parse(Arguments args) {
                       << " is used\n";
         return ruled;
     };
-    request.cumulation = inRange("--cumul", request.cumulation, CumulationFieldOnExit(request.cumulation));
-    request.smoothing = inRange("--smooth", request.smoothing, SmoothingFieldOnExit(request.smoothing));
+    request.cumulation = inRange("--cumul", request.cumulation, clampCumulation(request.cumulation));
+    request.smoothing = inRange("--smooth", request.smoothing, clampSmoothingWidth(request.smoothing));
     return request;
 }
 
@@ -94,7 +94,7 @@ void printIsoText(const Iso11929Result& iso, const HeaderValues& header) {
         std::cout << "  not computed: " << isoProblemText(iso, header) << "\n";
         return;
     }
-    const Iso11929Texts t = FormatIso11929(iso);
+    const Iso11929Texts t = formatIso11929(iso);
     std::cout << "  Gross counts:                " << formatInt(roundToInt(*iso.grossCounts)) << " in "
               << formatFixed(*iso.countingHours, 2) << " h\n"
               << "  Background:                  " << jsonNumber(*iso.backgroundRate) << " /h counted over "
@@ -138,11 +138,11 @@ std::string isoJson(const Iso11929Result& iso) {
 void printText(const Request& request, const DisplayState& state, int smoothing,
                const ActivityResult& result) {
     std::cout << "File:                        " << request.file << "\n"
-              << "Period:                      " << timeText(state.ActivityStart) << " - "
-              << timeText(state.ActivityEnd) << " (" << DurationText(state.ActivityStart, state.ActivityEnd)
+              << "Period:                      " << timeText(state.activityStart) << " - "
+              << timeText(state.activityEnd) << " (" << durationText(state.activityStart, state.activityEnd)
               << ")\n"
-              << "Display:                     cumulation " << state.Cumulation << ", smoothing " << smoothing
-              << ", peak filter " << (state.PeakFilter ? "on" : "off") << "\n"
+              << "Display:                     cumulation " << state.cumulation << ", smoothing " << smoothing
+              << ", peak filter " << (state.peakFilter ? "on" : "off") << "\n"
               << "Points:                      " << result.points << "\n"
               << "Average (Bq/m3):             " << result.texts.mean << "\n"
               << "Detection Threshold (Bq/m3): " << result.texts.threshold << "\n";
@@ -152,13 +152,13 @@ void printJson(const Request& request, const DisplayState& state, int smoothing,
                const ActivityResult& result) {
     JsonObject root;
     root.add("file", request.file);
-    root.add("from", timeText(state.ActivityStart));
-    root.add("to", timeText(state.ActivityEnd));
-    root.add("duration", DurationText(state.ActivityStart, state.ActivityEnd));
+    root.add("from", timeText(state.activityStart));
+    root.add("to", timeText(state.activityEnd));
+    root.add("duration", durationText(state.activityStart, state.activityEnd));
     root.addNumber("hours", static_cast<double>(result.hours));
-    root.addNumber("cumulation", state.Cumulation);
+    root.addNumber("cumulation", state.cumulation);
     root.addNumber("smoothing", smoothing);
-    root.addRaw("peakFilter", state.PeakFilter ? "true" : "false");
+    root.addRaw("peakFilter", state.peakFilter ? "true" : "false");
     root.addNumber("points", static_cast<double>(result.points));
     root.add("average", result.texts.mean);
     root.addRaw("mean", result.mean ? jsonNumber(*result.mean) : "null");
@@ -184,36 +184,36 @@ int runActivity(Arguments args) {
     }
 
     const std::string fileSpan =
-        timeText(series.FirstMeasurementTime) + " - " + timeText(series.LastMeasurementTime);
-    if (request->to < series.FirstMeasurementTime || request->from > series.LastMeasurementTime) {
+        timeText(series.firstMeasurementTime) + " - " + timeText(series.lastMeasurementTime);
+    if (request->to < series.firstMeasurementTime || request->from > series.lastMeasurementTime) {
         std::cerr << "velmor-cli: the period lies wholly outside " << request->file << ", which covers "
                   << fileSpan << "\n";
         return kUsageError;
     }
-    if (request->from < series.FirstMeasurementTime || request->to > series.LastMeasurementTime)
+    if (request->from < series.firstMeasurementTime || request->to > series.lastMeasurementTime)
         std::cerr << "velmor-cli: the period is cut to the file, which covers " << fileSpan << "\n";
 
     // The display dialog's "OK": window 1 alone, drawing radon in Bq/m3 over the whole file.
     DisplayState state;
-    state.WindowVisible = {false, true, false, false, false};
-    state.Cumulation = CutCumulation(parseInt(request->cumulation), length);
-    state.PeakFilter = request->peakFilter;
-    const int smoothing = CutSmoothing(parseInt(request->smoothing), length);
-    if (state.Cumulation != parseInt(request->cumulation) || smoothing != parseInt(request->smoothing))
+    state.windowVisible = {false, true, false, false, false};
+    state.cumulation = cutCumulation(parseInt(request->cumulation), length);
+    state.peakFilter = request->peakFilter;
+    const int smoothing = cutSmoothing(parseInt(request->smoothing), length);
+    if (state.cumulation != parseInt(request->cumulation) || smoothing != parseInt(request->smoothing))
         std::cerr << "velmor-cli: the file's " << length << " measurements allow a cumulation of "
-                  << state.Cumulation << " and a smoothing of " << smoothing << "; those are used\n";
+                  << state.cumulation << " and a smoothing of " << smoothing << "; those are used\n";
     ChartRequest chart;
     chart.quantities = {QtyRadonActivity, 0, 0};
     chart.smoothing = {smoothing, 1, 1};
-    chart.range = {series.FirstMeasurementTime, series.LastMeasurementTime};
-    const ChartContents contents = DisplayCharts(series, chart, state);
+    chart.range = {series.firstMeasurementTime, series.lastMeasurementTime};
+    const ChartContents contents = displayCharts(series, chart, state);
 
     // The activity dialog: the start typed and left first (the end field still holding the display end),
     // then the end; then "Apply".
-    const DateTime start = StartFieldOnExit(request->from, state.DisplayEnd, state.DisplayStart).value;
-    const DateTime end = EndFieldOnExit(start, request->to, state.DisplayEnd).value;
+    const DateTime start = clampActivityStart(request->from, state.displayEnd, state.displayStart).value;
+    const DateTime end = clampActivityEnd(start, request->to, state.displayEnd).value;
     const ActivityResult result =
-        ApplyActivity(data, state, start, end, {&contents.windows[0], nullptr, nullptr});
+        computeActivity(data, state, start, end, {&contents.windows[0], nullptr, nullptr});
     if (result.status == ActivityStatus::OutsideFile) {
         std::cerr << "velmor-cli: the period lies outside " << request->file << ", which covers " << fileSpan
                   << "\n";
@@ -221,7 +221,7 @@ int runActivity(Arguments args) {
     }
     if (result.status == ActivityStatus::GapTooShort) {
         std::cerr << "velmor-cli: " << kGapTooShortMessage << " (the period, cut to the file, is "
-                  << DurationText(start, end) << ")\n";
+                  << durationText(start, end) << ")\n";
         return kUsageError;
     }
     if (request->json) {

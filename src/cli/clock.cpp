@@ -30,8 +30,8 @@ int runClock(Arguments args) {
         }
     }
     try {
-        const auto clock = newClock ? SetProbeClock(*session->link, session->ui, *newClock)
-                                    : ReadProbeClock(*session->link, session->ui);
+        const auto clock = newClock ? setProbeClock(*session->link, session->ui, *newClock)
+                                    : readProbeClock(*session->link, session->ui);
         if (!clock)
             return kProbeError;
         std::cout << "Probe clock: " << formatDateTime(*clock, kDateTimeSecondsPattern) << "\n";

@@ -12,7 +12,7 @@ namespace velmor::cli {
 
 bool configurationUnlocked(const std::optional<std::string>& password, const char* command) {
     if (password) {
-        if (CheckPassword(*password, nowLocal()) != PasswordVerdict::Wrong)
+        if (checkPassword(*password, nowLocal()) != PasswordVerdict::Wrong)
             return true;
         std::cerr << "velmor-cli: " << kWrongPasswordMessage << "\n";
         return false;

@@ -16,7 +16,7 @@ int runExport(Arguments args) {
     const auto files = options.positional(2, "the measurement file and the table to write");
     try {
         MeasurementData data;
-        ExportMeasurements(files[0], files[1], data, Labels::english());
+        exportMeasurements(files[0], files[1], data, Labels::english());
         printLoadNotice(files[0], data.loadReport);
     } catch (const Error& error) {
         std::cerr << "velmor-cli: " << error.what() << "\n";

@@ -48,11 +48,11 @@ std::vector<QuantityStatistics> statistics(const MeasurementData& data) {
     for (int n = 1; n <= data.sensorCount; ++n) {
         const auto config = static_cast<std::uint32_t>(data.sensorConfigurations[n - 1]);
         std::set<int> quantities;
-        if (BitOf(config, 0))
+        if (bitOf(config, 0))
             quantities.insert({QtyRadonPulses, QtyRadonActivity});
         for (int bit = 1; bit <= 6; ++bit)
-            if (BitOf(config, bit))
-                quantities.insert(SensorBitQuantities[bit]);
+            if (bitOf(config, bit))
+                quantities.insert(kSensorBitQuantities[bit]);
         // The battery is the probe's: one row, whichever sensors name it.
         const bool namesBattery = quantities.erase(QtyBattery) > 0;
         battery = battery || namesBattery;
@@ -76,8 +76,8 @@ void printText(const std::string& file, const MeasurementData& data,
               << "Sensors:         " << data.sensorCount << "\n"
               << "Period:          " << data.header.masterField(master::kIntegrationTime) << " min\n"
               << "Records:         " << data.measurementCount << "\n"
-              << "First record:    " << dateText(data, data.series.FirstMeasurementTime) << "\n"
-              << "Last record:     " << dateText(data, data.series.LastMeasurementTime) << "\n"
+              << "First record:    " << dateText(data, data.series.firstMeasurementTime) << "\n"
+              << "Last record:     " << dateText(data, data.series.lastMeasurementTime) << "\n"
               << "PIC version:     " << data.picVersion << "\n"
               << "Operating hours: " << data.operatingHours << "\n";
     if (rows.empty())
@@ -105,8 +105,8 @@ void printJson(const std::string& file, const MeasurementData& data,
     root.addNumber("records", data.measurementCount);
     root.addNumber("recordsLeftOut", data.loadReport.undatedRecords);
     root.addNumber("nonPositiveIntervals", data.loadReport.nonPositiveIntervals);
-    root.add("first", dateText(data, data.series.FirstMeasurementTime));
-    root.add("last", dateText(data, data.series.LastMeasurementTime));
+    root.add("first", dateText(data, data.series.firstMeasurementTime));
+    root.add("last", dateText(data, data.series.lastMeasurementTime));
     root.add("picVersion", data.picVersion);
     root.addNumber("operatingHours", data.operatingHours);
     std::vector<std::string> items;

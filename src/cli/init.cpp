@@ -77,7 +77,7 @@ int runInit(Arguments args) {
                 throw Error(parameterFile +
                             ": not a parameter file (no sensor count in its [Master] section)");
             readParameters(profile, fromFile);
-            (void)fromFile.SensorCount();
+            (void)fromFile.sensorCount();
         } catch (const Error& error) {
             std::cerr << "velmor-cli: " << error.what() << "\n";
             return kDataError;
@@ -89,13 +89,13 @@ int runInit(Arguments args) {
         const DateTime pressedAt = session->clock.localNow();
         if (fileGiven) {
             // The probe's own header is not needed (it may be gone after a failed initialisation).
-            if (newClock && !SetProbeClock(*session->link, session->ui, *newClock))
+            if (newClock && !setProbeClock(*session->link, session->ui, *newClock))
                 return kProbeError;
             header = fromFile;
             header.masterField(master::kLaunchDate) = formatDateTime(pressedAt, kShortDatePattern);
             header.masterField(master::kLaunchTime) = formatDateTime(pressedAt, kTimePattern);
         } else if (const auto read =
-                       PrepareInitialization(*session->link, session->ui, newClock, pressedAt, header, "")) {
+                       prepareInitialization(*session->link, session->ui, newClock, pressedAt, header, "")) {
             header = read->header;
         } else {
             return kProbeError;
@@ -109,7 +109,7 @@ int runInit(Arguments args) {
         if (!yes && !confirmOnTerminal(initializationQuestion(header)))
             return kUsageError;
         const InitializeOutcome outcome =
-            InitializeProbe({*session->link, session->ui, header, Labels::english(), nullptr, false});
+            initializeProbe({*session->link, session->ui, header, Labels::english(), nullptr, false});
         if (outcome == InitializeOutcome::Initialized)
             std::cout << "Probe " << header.masterField(master::kProbeNumber) << " initialised: period "
                       << header.masterField(master::kIntegrationTime) << " min, launched "

@@ -29,7 +29,7 @@ void printLoadNotice(const std::string& file, const LoadReport& report) {
 bool loadForCommand(const std::string& file, MeasurementData& data) {
     try {
         // The tool gives no period warning: it was the probe's first memory size, not a fault of the file.
-        if (LoadMeasurementFile(file, data) != LoadResult::Loaded) {
+        if (loadMeasurementFile(file, data) != LoadResult::Loaded) {
             std::cerr << "velmor-cli: " << data.loadReport.invalidReason << "\n";
             return false;
         }

@@ -16,7 +16,7 @@ namespace velmor::cli {
 namespace {
 
 int readParams(ProbeSession& session, const std::filesystem::path& file) {
-    const auto read = ReadProbeParameters(*session.link, session.ui, nullptr, HeaderValues{}, "");
+    const auto read = readProbeParameters(*session.link, session.ui, nullptr, HeaderValues{}, "");
     if (!read)
         return kProbeError;
     try {
@@ -41,7 +41,7 @@ int writeParams(ProbeSession& session, const std::filesystem::path& file) {
         if (!profile.value("Master", "4"))
             throw Error(file.string() + ": not a parameter file (no sensor count in its [Master] section)");
         readParameters(profile, header);
-        const int sensors = header.SensorCount();
+        const int sensors = header.sensorCount();
         if (sensors < 0 || sensors > kMaxHeaderSensors)
             throw Error(file.string() + ": \"" + header.masterField(master::kSensorNumber) +
                         "\" is not a probe's sensor count (0 to 15)");
@@ -49,7 +49,7 @@ int writeParams(ProbeSession& session, const std::filesystem::path& file) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return kDataError;
     }
-    return WriteProbeParameters(*session.link, session.ui, nullptr, header, Labels::english()) ==
+    return writeProbeParameters(*session.link, session.ui, nullptr, header, Labels::english()) ==
                    WriteParametersOutcome::Written
                ? kSuccess
                : kProbeError;

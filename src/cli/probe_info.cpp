@@ -46,7 +46,7 @@ int runProbeInfo(Arguments args) {
                   << "Probe clock:      " << formatDateTime(clock, kDateTimeSecondsPattern) << "\n"
                   << "\nMaster\n";
         printBlock(header, 0, labels.master);
-        for (int block = 1; block <= header.SensorCount(); ++block) {
+        for (int block = 1; block <= header.sensorCount(); ++block) {
             std::cout << "\nSensor " << block << "\n";
             printBlock(header, block, labels.sensor);
         }

@@ -59,7 +59,7 @@ int runRead(Arguments args) {
     MeasurementData data;
     TerminalProgress readingWindow;
     try {
-        const ReadProbeResult result = ReadAllData({*session->link, session->workDirectory, data,
+        const ReadProbeResult result = readAllData({*session->link, session->workDirectory, data,
                                                     Labels::english(), session->ui, readingWindow, nullptr});
         if (!result.sessionLoaded)
             return kDataError;

@@ -22,7 +22,7 @@ int runStop(Arguments args) {
     if (!yes && !confirmOnTerminal(kStopQuestionText))
         return kUsageError;
     try {
-        if (StopProbe(*session->link, session->ui, false) == StopOutcome::Stopped)
+        if (stopProbe(*session->link, session->ui, false) == StopOutcome::Stopped)
             return kSuccess;
         std::cerr << "velmor-cli: the probe could not be reached; it was not stopped\n";
     } catch (const Error& error) {
@@ -41,7 +41,7 @@ int runCheck(Arguments args) {
         return kUsageError;
     }
     try {
-        const auto check = CheckSensors(*session->link);
+        const auto check = checkSensors(*session->link);
         if (!check) {
             std::cerr << "velmor-cli: the probe could not be reached or did not answer the sensor check\n";
             return kProbeError;

@@ -24,7 +24,7 @@ QSettings userSettings() {
 }
 
 std::string codeFor(DateTime day) {
-    return EncodePassword(day).value();
+    return encodePassword(day).value();
 }
 
 TEST(IdentificationDialog, AcceptsThePasswordsAndTheCodesOfTodayOnward) {

@@ -66,18 +66,18 @@ TEST_F(AnalysisTest, ActivityFlowFromOpeningToClosing) {
     dialog.openFor(data);
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), &dialog) << "the main window takes no input meanwhile";
-    EXPECT_EQ(dialog.startField()->value(), state.DisplayStart);
-    EXPECT_EQ(dialog.endField()->value(), state.DisplayEnd);
+    EXPECT_EQ(dialog.startField()->value(), state.displayStart);
+    EXPECT_EQ(dialog.endField()->value(), state.displayEnd);
     EXPECT_EQ(dialog.durationField()->text(), "2 j 1 h 45 m");
     EXPECT_FALSE(dialog.averageField()->isEnabled());
 
     // Leaving the fields: a start before the display range, an end beyond it.
     dialog.startField()->setText("05/01/2026 10:00");
     Q_EMIT dialog.startField()->left();
-    EXPECT_EQ(dialog.startField()->value(), state.DisplayStart);
+    EXPECT_EQ(dialog.startField()->value(), state.displayStart);
     dialog.endField()->setText("20/01/2026 10:00");
     Q_EMIT dialog.endField()->left();
-    EXPECT_EQ(dialog.endField()->value(), state.DisplayEnd);
+    EXPECT_EQ(dialog.endField()->value(), state.displayEnd);
     // A start after the end becomes the end.
     dialog.endField()->setValue(at(5, 0));
     dialog.startField()->setText("06/01/2026 06:00");
@@ -113,8 +113,8 @@ TEST_F(AnalysisTest, ActivityFlowFromOpeningToClosing) {
     EXPECT_EQ(dialog.isoField(2)->text(), "0.0");
     EXPECT_NE(dialog.isoField(5)->text(), "-");
     EXPECT_TRUE(dialog.isoVerdict()->text().startsWith("Detected"));
-    EXPECT_EQ(state.ActivityStart, at(2, 0));
-    EXPECT_EQ(state.ActivityEnd, at(3, 1));
+    EXPECT_EQ(state.activityStart, at(2, 0));
+    EXPECT_EQ(state.activityEnd, at(3, 1));
 
     // Closing hides the highlights; reopening offers the period last applied, results emptied.
     dialog.closeButton()->click();
@@ -167,7 +167,7 @@ TEST_F(AnalysisTest, ActivityWithoutUsableIsoInputsShowsDashesAndSaysWhy) {
     dialog.applyButton()->click();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(area.displayState().ActivityEnd, at(4, 0));
+    EXPECT_EQ(area.displayState().activityEnd, at(4, 0));
 }
 
 // Types into the modal scale dialog once it runs, then releases Enter in the given field.
@@ -193,26 +193,26 @@ TEST_F(AnalysisTest, ScaleAppliesTheVerticalRangeToOneChartAndTheCutTimeRangeToA
     answerScale(scale, "10", "20", "01/01/2026 00:00", "31/01/2026 00:00", 2);
     scale.editScale(area, 2, ui);
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_TRUE(state.CursorEnabled);
+    EXPECT_TRUE(state.cursorEnabled);
     EXPECT_EQ(area.chart(2).verticalRange().minimum, 10);
     EXPECT_EQ(area.chart(2).verticalRange().maximum, 20);
     EXPECT_TRUE(area.chart(1).verticalRangeAutomatic());
     for (Chart* chart : {&area.chart(1), &area.chart(3), &area.strip(2)}) {
-        EXPECT_EQ(chart->timeRange().minimum, state.DisplayStart);
-        EXPECT_EQ(chart->timeRange().maximum, state.DisplayEnd);
+        EXPECT_EQ(chart->timeRange().minimum, state.displayStart);
+        EXPECT_EQ(chart->timeRange().maximum, state.displayEnd);
     }
-    EXPECT_EQ(state.DisplaySpan, state.DisplayEnd - state.DisplayStart);
+    EXPECT_EQ(state.displaySpan, state.displayEnd - state.displayStart);
 
     // Cut on the left only; the next scroll keeps that width.
     answerScale(scale, "0", "100", "01/01/2026 00:00", "06/01/2026 12:00", 0);
     scale.editScale(area, 1, ui);
-    const double width = kFirstTime + 0.5 - state.DisplayStart;
-    EXPECT_NEAR(state.DisplaySpan, width, 1e-9);
+    const double width = kFirstTime + 0.5 - state.displayStart;
+    EXPECT_NEAR(state.displaySpan, width, 1e-9);
     Chart& pulses = area.chart(1);
     const QRect plot = pulses.plotRect();
     drag(pulses, {plot.right() - 10, plot.center().y()}, {plot.left() + 10, plot.center().y()},
          Qt::RightButton);
-    EXPECT_GT(pulses.timeRange().minimum, state.DisplayStart);
+    EXPECT_GT(pulses.timeRange().minimum, state.displayStart);
     EXPECT_NEAR(pulses.timeRange().maximum - pulses.timeRange().minimum, width, 1e-9);
 
     // Undo zoom returns every vertical axis to automatic.
@@ -230,7 +230,7 @@ TEST_F(AnalysisTest, ScaleRefusesAMinimumNotBelowTheMaximum) {
     EXPECT_EQ(ui.texts(), std::vector<std::string>{"Minimum value is greater than maximum value..."});
     EXPECT_TRUE(area.chart(1).verticalRangeAutomatic());
     EXPECT_EQ(area.chart(1).timeRange().minimum, before.minimum);
-    EXPECT_TRUE(area.displayState().CursorEnabled);
+    EXPECT_TRUE(area.displayState().cursorEnabled);
     // A time minimum after its maximum: the vertical range applies, the time range not.
     ui.messages.clear();
     answerScale(scale, "0", "50", "06/01/2026 10:00", "06/01/2026 02:00", 3);
@@ -248,7 +248,7 @@ TEST_F(AnalysisTest, ScreenshotHoldsNeitherCursorLinesNorControls) {
     area.moveCursor(area.chart(1), {plot.left() + 20, plot.center().y()});
     ASSERT_TRUE(area.chart(1).cursorColumn());
     TempDir dir;
-    SaveScreenshot(area, dir / "shot.bmp");
+    saveScreenshot(area, dir / "shot.bmp");
     const QImage saved(toQString(dir / "shot.bmp"), "BMP");
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), clean.convertToFormat(QImage::Format_RGB32));
     for (int n = 1; n <= 3; ++n)

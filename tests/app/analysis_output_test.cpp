@@ -106,7 +106,7 @@ TEST(PrintedPage, TheImageGoesWhereThePageFitPutsIt) {
         paintPage(painter, page, {image, QString(), QStringLiteral("VELMOR")});
         painter.end();
         const PageRect fit =
-            FitPage(imageSize.width(), imageSize.height(), page.width(), page.height(), 0).image;
+            fitPage(imageSize.width(), imageSize.height(), page.width(), page.height(), 0).image;
         EXPECT_EQ(inkedRect(printed, QColor(Qt::red).rgb()), QRect(fit.left, fit.top, fit.width, fit.height));
         // An empty title leaves the top of the page blank; the caption is written at the bottom.
         bool inkAbove = false, inkBelow = false;

@@ -34,7 +34,7 @@ TEST_F(ChartAreaTest, LaysTheWindowsOutAndCloseButtonsMoveThemUp) {
     EXPECT_TRUE(area.outputEnabled());
 
     QTest::mouseClick(area.measurementWindow(1).closeButton(), Qt::LeftButton);
-    EXPECT_FALSE(area.displayState().WindowVisible[1]);
+    EXPECT_FALSE(area.displayState().windowVisible[1]);
     EXPECT_FALSE(area.measurementWindow(1).isVisible());
     EXPECT_EQ(geometryOf(area, 2), QRect(8, 48, 776, 201));
     EXPECT_EQ(geometryOf(area, 3), QRect(8, 250, 776, 201));
@@ -86,7 +86,7 @@ TEST_F(ChartAreaTest, CursorReadsThePointBeforeTheMouse) {
     area.moveCursor(temperature, {between, y});
     EXPECT_FALSE(area.chart(1).cursorColumn());
     send(temperature, QEvent::MouseButtonRelease, {between, y}, Qt::LeftButton, Qt::NoButton);
-    EXPECT_TRUE(area.displayState().CursorEnabled);
+    EXPECT_TRUE(area.displayState().cursorEnabled);
 }
 
 // Cumulation 4 and a range starting at group 10: the first point stands for measurement 40, which was taken
@@ -99,7 +99,7 @@ TEST_F(ChartAreaTest, FirstPointOfACutRangeReadsItsOwnMeasurement) {
     choice.range.selection = true;
     choice.range.selectionFrom = "06/01/2026";
     apply(area, data, choice);
-    EXPECT_EQ(area.displayState().FirstShownGroup, 10);
+    EXPECT_EQ(area.displayState().firstShownGroup, 10);
     EXPECT_EQ(area.headerWindow().periodLabel()->text(), "Period 15 mn (Sum=4)");
 
     Chart& pulses = area.chart(1);
@@ -120,21 +120,21 @@ TEST_F(ChartAreaTest, ScrollSnapsToTheDisplayRangeAndMovesEveryShownChart) {
     // Zoom to the middle third.
     drag(pulses, {plot.left() + plot.width() / 3, y - 10}, {plot.left() + 2 * plot.width() / 3, y + 10},
          Qt::LeftButton);
-    const double span = state.DisplaySpan;
-    EXPECT_NEAR(span, (state.DisplayEnd - state.DisplayStart) / 3, 0.01);
+    const double span = state.displaySpan;
+    EXPECT_NEAR(span, (state.displayEnd - state.displayStart) / 3, 0.01);
 
     // Dragging right pulls earlier times in, past the start: snapped to it with the span kept.
     for (int twice = 0; twice < 2; ++twice)
         drag(pulses, {plot.left() + 10, y}, {plot.right() - 10, y}, Qt::RightButton);
     for (Chart* chart : {&area.chart(1), &area.chart(2), &area.chart(3), &area.strip(1), &area.strip(3)}) {
-        EXPECT_DOUBLE_EQ(chart->timeRange().minimum, state.DisplayStart);
-        EXPECT_NEAR(chart->timeRange().maximum, state.DisplayStart + span, 1e-9);
+        EXPECT_DOUBLE_EQ(chart->timeRange().minimum, state.displayStart);
+        EXPECT_NEAR(chart->timeRange().maximum, state.displayStart + span, 1e-9);
     }
     for (int twice = 0; twice < 3; ++twice)
         drag(area.chart(2), {plot.right() - 10, y}, {plot.left() + 10, y}, Qt::RightButton);
     for (Chart* chart : {&area.chart(1), &area.chart(2), &area.strip(2)}) {
-        EXPECT_NEAR(chart->timeRange().minimum, state.DisplayEnd - span, 1e-9);
-        EXPECT_DOUBLE_EQ(chart->timeRange().maximum, state.DisplayEnd);
+        EXPECT_NEAR(chart->timeRange().minimum, state.displayEnd - span, 1e-9);
+        EXPECT_DOUBLE_EQ(chart->timeRange().maximum, state.displayEnd);
     }
 }
 
@@ -143,28 +143,29 @@ TEST_F(ChartAreaTest, ZoomPastTheEndIsCutThereAndUndoRestoresEveryChart) {
     const DisplayState& state = area.displayState();
     Chart& pulses = area.chart(1);
     // Show only the first half so that the rectangle can reach past the display end.
-    area.showTimeRange({state.DisplayStart, state.DisplayStart + 2 * (state.DisplayEnd - state.DisplayStart)});
+    area.showTimeRange(
+        {state.displayStart, state.displayStart + 2 * (state.displayEnd - state.displayStart)});
     const QRect plot = pulses.plotRect();
     const int y = plot.center().y();
     const int from = plot.left() + plot.width() / 4;
     const DateTime a = pulses.timeAt(from);
     drag(pulses, {from, y - 20}, {plot.right() - 5, y + 20}, Qt::LeftButton);
     EXPECT_NEAR(pulses.timeRange().minimum, a, 1e-6);
-    EXPECT_DOUBLE_EQ(pulses.timeRange().maximum, state.DisplayEnd);
-    EXPECT_NEAR(state.DisplaySpan, state.DisplayEnd - a, 1e-6);
+    EXPECT_DOUBLE_EQ(pulses.timeRange().maximum, state.displayEnd);
+    EXPECT_NEAR(state.displaySpan, state.displayEnd - a, 1e-6);
     EXPECT_FALSE(pulses.verticalRangeAutomatic());
     EXPECT_TRUE(area.chart(2).verticalRangeAutomatic());
-    EXPECT_DOUBLE_EQ(area.strip(1).timeRange().maximum, state.DisplayEnd);
+    EXPECT_DOUBLE_EQ(area.strip(1).timeRange().maximum, state.displayEnd);
 
     // A window closed meanwhile still gets its automatic ranges back from an undo on another chart.
     area.closeWindow(2);
     drag(area.chart(3), {plot.right() - 5, y}, {plot.left() + 5, y}, Qt::LeftButton);
-    EXPECT_DOUBLE_EQ(state.DisplaySpan, state.DisplayEnd - state.DisplayStart);
+    EXPECT_DOUBLE_EQ(state.displaySpan, state.displayEnd - state.displayStart);
     for (int n = 1; n <= 3; ++n) {
         EXPECT_TRUE(area.chart(n).timeRangeAutomatic());
         EXPECT_TRUE(area.chart(n).verticalRangeAutomatic());
     }
-    EXPECT_DOUBLE_EQ(area.chart(2).timeRange().minimum, state.DisplayStart);
+    EXPECT_DOUBLE_EQ(area.chart(2).timeRange().minimum, state.displayStart);
     EXPECT_TRUE(area.strip(1).timeRangeAutomatic());
 }
 
@@ -205,7 +206,7 @@ TEST_F(ChartAreaTest, APositionBeyondTheListDrawsNothing) {
     choice.config.stripCurves[2] = 9;
     apply(area, data, choice);
     EXPECT_TRUE(area.chart(2).series().empty());
-    EXPECT_EQ(area.displayState().WindowQuantity[2], 0);
+    EXPECT_EQ(area.displayState().windowQuantity[2], 0);
     EXPECT_TRUE(area.strip(3).series().empty());
     EXPECT_EQ(area.chart(1).series().size(), 200u);
     const QRect plot = area.chart(1).plotRect();

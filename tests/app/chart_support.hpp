@@ -29,9 +29,9 @@ inline MeasurementData makeData(int measurements, DateTime firstTime = kFirstTim
     data.measurementCount = measurements;
     MeasurementSeries& series = data.series;
     for (int i = 0; i < measurements; ++i) {
-        series.GrowSeries();
+        series.growSeries();
         const auto at = static_cast<std::size_t>(i);
-        series.MeasurementTimes[at] = firstTime + i * kPeriod;
+        series.measurementTimes[at] = firstTime + i * kPeriod;
         series.values(QtyRadonPulses, 0)[at] = i;
         series.values(QtyRadonActivity, 0)[at] = 5.0 * i;
         series.values(QtyTemperature, 0)[at] = i / 8.0;
@@ -39,8 +39,8 @@ inline MeasurementData makeData(int measurements, DateTime firstTime = kFirstTim
         series.values(QtyPump, 0)[at] = (i / 10) % 2;
     }
     if (measurements > 0) {
-        series.FirstMeasurementTime = series.MeasurementTimes.front();
-        series.LastMeasurementTime = series.MeasurementTimes.back();
+        series.firstMeasurementTime = series.measurementTimes.front();
+        series.lastMeasurementTime = series.measurementTimes.back();
     }
     return data;
 }
@@ -52,7 +52,7 @@ inline constexpr int kTemperaturePosition = 3;
 
 // Every window shown: pulses, activity and temperature; strips "Connect", "Pump", "Power".
 inline DisplayChoice everyWindow(const MeasurementData& data) {
-    DisplayChoice choice{{}, WholeFileRange(data)};
+    DisplayChoice choice{{}, wholeFileRange(data)};
     choice.config.windows = {true, true, true, true};
     choice.config.curves = {kPulsesPosition, kActivityPosition, kTemperaturePosition};
     choice.config.stripCurves = {0, 1, 8};
@@ -61,7 +61,7 @@ inline DisplayChoice everyWindow(const MeasurementData& data) {
 
 inline DisplayConfig apply(ChartArea& area, MeasurementData& data, const DisplayChoice& choice) {
     const Labels& labels = Labels::english();
-    return ApplyDisplayChoice(area, data, choice, BuildList(data, labels.quantityNames), labels);
+    return applyDisplayChoice(area, data, choice, quantityListNames(data, labels.quantityNames), labels);
 }
 
 // A chart area the size of a main window of 800 x 580, shown on the offscreen platform.

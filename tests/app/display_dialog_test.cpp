@@ -131,7 +131,7 @@ TEST_F(DisplayDialogTest, AnInvalidSelectionDateChangesNothing) {
     MainWindow& w = openSmallFile();
     DisplayDialog& dialog = w.displayDialog();
     const std::string before = settingsText();
-    const auto visibleBefore = w.chartArea().displayState().WindowVisible;
+    const auto visibleBefore = w.chartArea().displayState().windowVisible;
     dialog.windowCheck(2)->setChecked(false);
     dialog.selection()->setChecked(true);
     EXPECT_TRUE(dialog.selectionFrom()->isEnabled());
@@ -142,7 +142,7 @@ TEST_F(DisplayDialogTest, AnInvalidSelectionDateChangesNothing) {
     EXPECT_NE(ui.messages[0].text.find("31/02/2014"), std::string::npos);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(settingsText(), before);
-    EXPECT_EQ(w.chartArea().displayState().WindowVisible, visibleBefore);
+    EXPECT_EQ(w.chartArea().displayState().windowVisible, visibleBefore);
     EXPECT_FALSE(w.chartArea().laidOut());
 }
 
@@ -173,7 +173,7 @@ TEST(DisplayDialogAlone, OkNeedsTwoMeasurements) {
         ChartArea area;
         area.setData(&data);
         DisplayDialog dialog(area, settings, errors);
-        dialog.buildList(data, Labels::english());
+        dialog.fillLists(data, Labels::english());
         dialog.showFor(data);
         EXPECT_EQ(dialog.okButton()->isEnabled(), measurements >= 2);
         dialog.accept();
@@ -189,7 +189,7 @@ TEST(DisplayDialogAlone, FieldsFollowTheirRulesWhenLeft) {
     MeasurementData data = makeData(10);
     ChartArea area;
     DisplayDialog dialog(area, SettingsFile(directory / "velmor.ini"), errors);
-    dialog.buildList(data, Labels::english());
+    dialog.fillLists(data, Labels::english());
     dialog.showFor(data);
     const std::pair<QLineEdit*, std::vector<std::pair<QString, QString>>> cases[] = {
         {dialog.smoothingField(1), {{"ab", "1"}, {"0", "1"}, {"11", "10"}, {"7", "7"}}},

@@ -80,7 +80,7 @@ TEST_F(ParameterDialogTest, EveryPageShownThenHiddenLeavesTheHeaderAsItWas) {
             SCOPED_TRACE(dialog.page(tab, row)->caption().toStdString());
             dialog.choosePage(tab, row);
             ASSERT_EQ(dialog.shownPage(), dialog.page(tab, row));
-            ASSERT_TRUE(dialog.InitConfigPanel());
+            ASSERT_TRUE(dialog.storeAndClearPanel());
             for (int e = 0; e < kHeaderElements; ++e)
                 ASSERT_EQ(header[e], before[e]) << "element " << e;
         }
@@ -92,7 +92,7 @@ TEST_F(ParameterDialogTest, AlarmBitsEnableTheThresholdsAndTheirRows) {
         SCOPED_TRACE(configuration);
         const bool buzzer = std::string(configuration) == "4544";
         header.masterField(master::kConfiguration) = configuration;
-        dialog.InitConfigPanel();
+        dialog.storeAndClearPanel();
         MasterMeasurementsPage& page = measurements();
         for (int alarm = 1; alarm <= 3; ++alarm)
             EXPECT_TRUE(page.thresholdField(alarm)->isEnabled());
@@ -103,7 +103,7 @@ TEST_F(ParameterDialogTest, AlarmBitsEnableTheThresholdsAndTheirRows) {
         }
     }
     header.masterField(master::kConfiguration) = "64"; // alarm 1 only
-    dialog.InitConfigPanel();
+    dialog.storeAndClearPanel();
     MasterMeasurementsPage& page = measurements();
     EXPECT_TRUE(page.thresholdField(1)->isEnabled());
     EXPECT_FALSE(page.thresholdField(2)->isEnabled());
@@ -118,7 +118,7 @@ TEST_F(ParameterDialogTest, BuzzerBitOfADisabledBuzzerIsClearedOnHide) {
     MasterMeasurementsPage& page = measurements();
     EXPECT_TRUE(page.alarmBox(3, 2)->isChecked());
     EXPECT_FALSE(page.alarmBox(3, 3)->isChecked());
-    ASSERT_TRUE(dialog.InitConfigPanel());
+    ASSERT_TRUE(dialog.storeAndClearPanel());
     EXPECT_EQ(header.masterField(master::kAlarmConfig), std::to_string(redAboveT3));
 }
 
@@ -126,7 +126,7 @@ TEST_F(ParameterDialogTest, ReadOnlyDialogKeepsTheAlarmWord) {
     dialog.setMode(ParameterDialogMode::Consultation);
     const std::string word = header.masterField(master::kAlarmConfig);
     measurements();
-    ASSERT_TRUE(dialog.InitConfigPanel());
+    ASSERT_TRUE(dialog.storeAndClearPanel());
     EXPECT_EQ(header.masterField(master::kAlarmConfig), word) << "disabled widgets are not disabled boxes";
 }
 
@@ -144,7 +144,7 @@ TEST_F(ParameterDialogTest, LeftmostBoxOfEachGroupIsItsHighestBit) {
         ASSERT_TRUE(box->isEnabled());
         QTest::mouseClick(box, Qt::LeftButton);
         EXPECT_EQ(page.decimalField()->text(), c.master);
-        ASSERT_TRUE(dialog.InitConfigPanel());
+        ASSERT_TRUE(dialog.storeAndClearPanel());
         EXPECT_EQ(header.masterField(master::kConfiguration), c.master);
     }
 }
@@ -167,7 +167,7 @@ TEST_F(ParameterDialogTest, PeriodAbove240IsCutWhenTheFieldIsLeft) {
     QFocusEvent leave(QEvent::FocusOut);
     QApplication::sendEvent(period, &leave);
     EXPECT_EQ(period->text(), "240");
-    ASSERT_TRUE(dialog.InitConfigPanel());
+    ASSERT_TRUE(dialog.storeAndClearPanel());
     EXPECT_EQ(header.masterField(master::kIntegrationTime), "240");
 }
 
@@ -188,7 +188,7 @@ TEST_F(ParameterDialogTest, NextMaintenanceFollowsLastMaintenanceAndInterval) {
     interval->setText("1");
     QFocusEvent leave(QEvent::FocusOut);
     QApplication::sendEvent(interval, &leave);
-    ASSERT_TRUE(dialog.InitConfigPanel());
+    ASSERT_TRUE(dialog.storeAndClearPanel());
     EXPECT_EQ(header.masterField(master::kNextMaintenance), "03/2016");
 
     // A month that cannot be read: the general error handler's message, nothing computed.
@@ -235,7 +235,7 @@ TEST_F(ParameterDialogTest, RadonCoefficientFollowsMasterBit9WhoeverTheUserIs) {
         SCOPED_TRACE(c.configuration);
         header.masterField(master::kConfiguration) = c.configuration;
         dialog.setAdministratorMode(c.administrator);
-        dialog.InitConfigPanel();
+        dialog.storeAndClearPanel();
         EXPECT_EQ(page<SensorRadonPage>(1, 1).radonCoefficientField()->isReadOnly(), c.readOnly);
     }
 }
@@ -266,11 +266,11 @@ TEST_F(ParameterDialogTest, FieldThatIsNotANumberIsReportedAndChangesNothing) {
 TEST_F(ParameterDialogTest, ModeNamingNoItemIsKeptUnlessChosen) {
     header.masterField(master::kOperatingMode) = "7";
     dialog.choosePage(0, 0);
-    ASSERT_TRUE(dialog.InitConfigPanel());
+    ASSERT_TRUE(dialog.storeAndClearPanel());
     EXPECT_EQ(header.masterField(master::kOperatingMode), "7");
     dialog.choosePage(0, 0);
     dialog.page(0, 0)->findChild<QComboBox*>()->setCurrentIndex(1);
-    ASSERT_TRUE(dialog.InitConfigPanel());
+    ASSERT_TRUE(dialog.storeAndClearPanel());
     EXPECT_EQ(header.masterField(master::kOperatingMode), "1");
 }
 

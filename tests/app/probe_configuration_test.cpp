@@ -105,7 +105,7 @@ TEST_F(ProbeConfigurationWindows, ModifyWritesTheSystemClockOrTheTypedOne) {
 }
 
 TEST_F(ProbeConfigurationWindows, ReadAndWriteProbeInTheConfigurationMode) {
-    window->access().Unlock();
+    window->access().unlock();
     window->menu().configuration->trigger();
     ASSERT_TRUE(dialog().isVisible());
     press(dialog().button("Read Probe"));

@@ -165,7 +165,7 @@ TEST_F(LibusbTest, ReadAllDataThroughLibusb) {
     MeasurementData data;
     RecordingWindow readingWindow;
     const ReadProbeResult result =
-        ReadAllData({*link, directory, data, Labels::english(), ui, readingWindow, nullptr});
+        readAllData({*link, directory, data, Labels::english(), ui, readingWindow, nullptr});
     ASSERT_EQ(result.outcome, ReadProbeOutcome::Loaded) << (ui.messages.empty() ? "" : ui.messages[0].text);
     EXPECT_EQ(result.recordsRead, 1500);
     EXPECT_EQ(data.series.length(), 1500u);
@@ -223,11 +223,11 @@ TEST_F(LibusbTest, AStalledEndpointIsAClearErrorAndTheNextConnectClearsIt) {
 
 TEST_F(LibusbTest, InitializationThroughLibusb) {
     start(SimulatedProbeState::demo(clock.localNow()));
-    const auto read = PrepareInitialization(*link, ui, std::nullopt, clock.localNow(), HeaderValues{}, "");
+    const auto read = prepareInitialization(*link, ui, std::nullopt, clock.localNow(), HeaderValues{}, "");
     ASSERT_TRUE(read);
     HeaderValues header = read->header;
     header.masterField(master::kIntegrationTime) = "10";
-    EXPECT_EQ(InitializeProbe({*link, ui, header, Labels::english(), nullptr, false}),
+    EXPECT_EQ(initializeProbe({*link, ui, header, Labels::english(), nullptr, false}),
               InitializeOutcome::Initialized)
         << (ui.messages.empty() ? "" : ui.messages[0].text);
     EXPECT_EQ(ui.texts().back(), kInitializationDoneText);
@@ -246,13 +246,13 @@ TEST_F(LibusbTest, InitializationThroughLibusb) {
 
 TEST_F(LibusbTest, ParameterWriteThroughLibusb) {
     start(stoppedWith(10, 2));
-    HeaderValues header = ReadProbeParameters(*link, ui, nullptr, HeaderValues{}, "").value().header;
+    HeaderValues header = readProbeParameters(*link, ui, nullptr, HeaderValues{}, "").value().header;
     header.masterField(master::kComment) = std::string(100, 'x') + ", cellar";
     header.field(2, sensor::kSensorNumber) = "S-0002";
-    EXPECT_EQ(WriteProbeParameters(*link, ui, nullptr, header, Labels::english()),
+    EXPECT_EQ(writeProbeParameters(*link, ui, nullptr, header, Labels::english()),
               WriteParametersOutcome::Written);
     EXPECT_EQ(ui.texts(), (std::vector<std::string>{kParametersDoneText, kParametersDoneText}));
-    const HeaderValues again = ReadProbeParameters(*link, ui, nullptr, HeaderValues{}, "").value().header;
+    const HeaderValues again = readProbeParameters(*link, ui, nullptr, HeaderValues{}, "").value().header;
     for (int block = 0; block <= 2; ++block)
         for (int field = 0; field < kFieldsPerBlock; ++field)
             EXPECT_EQ(again.field(block, field), header.field(block, field)) << block << "/" << field;

@@ -9,7 +9,7 @@
 
 namespace velmor {
 
-inline QString WindowCaption(const QString& fileName = {}) {
+inline QString windowCaption(const QString& fileName = {}) {
     const QString plain = QCoreApplication::translate("velmor::MainWindow", "VELMOR Version %1")
                               .arg(QLatin1String(kVersionText));
     return fileName.isEmpty() ? plain : plain + QStringLiteral(" - ") + fileName;

@@ -10,7 +10,7 @@ QSettings userSettings() {
 }
 } // namespace
 
-void AccessState::Unlock() {
+void AccessState::unlock() {
     unlocked_ = true;
     Q_EMIT unlocked();
 }

@@ -14,7 +14,7 @@ public:
 
     bool configurationUnlocked() const { return unlocked_; }
     bool administratorUnlocked() const { return unlocked_; }
-    void Unlock();
+    void unlock();
 
 Q_SIGNALS:
     void unlocked();

@@ -99,8 +99,8 @@ AdministrationDialog::AdministrationDialog(UserInterface& ui, QWidget* parent) :
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(create_, &QPushButton::clicked, this,
-            [this] { ErrorHandler(ui_).run([this] { ButtonCreatePasswordClick(); }); });
-    connect(check_, &QPushButton::clicked, this, &AdministrationDialog::ButtonCheckPasswordClick);
+            [this] { ErrorHandler(ui_).run([this] { createCode(); }); });
+    connect(check_, &QPushButton::clicked, this, &AdministrationDialog::checkCode);
 }
 
 void AdministrationDialog::loadPicture(const std::filesystem::path& file) {
@@ -115,19 +115,19 @@ bool AdministrationDialog::automaticUnlock() const {
     return access_->isChecked();
 }
 
-void AdministrationDialog::ButtonCreatePasswordClick() {
+void AdministrationDialog::createCode() {
     const std::string text = dateIn_->text().toStdString();
     const auto date = parseDateTime(text, kShortDatePattern);
     if (!date)
         throw ConversionError(text, "is not a valid date");
-    const auto code = EncodePassword(*date);
+    const auto code = encodePassword(*date);
     if (!code)
         throw ConversionError(text, "is outside the dates a code can carry");
     codeOut_->setText(QString::fromStdString(*code));
 }
 
-void AdministrationDialog::ButtonCheckPasswordClick() {
-    const long day = decode_password(codeIn_->text().toStdString());
+void AdministrationDialog::checkCode() {
+    const long day = decodePassword(codeIn_->text().toStdString());
     if (day == 0) {
         ui_.inform(kWrongPasswordMessage);
         return;

@@ -36,8 +36,8 @@ public:
     void done(int result) override;
 
 private:
-    void ButtonCreatePasswordClick();
-    void ButtonCheckPasswordClick();
+    void createCode();
+    void checkCode();
 
     UserInterface& ui_;
     QLabel* picture_;

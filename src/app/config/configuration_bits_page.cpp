@@ -53,7 +53,7 @@ ConfigurationBitsPage::ConfigurationBitsPage(int block, const QStringList& bitNa
     for (auto* group : {&msb_, &lsb_})
         for (QCheckBox* box : *group) {
             addAdministratorBox(box);
-            connect(box, &QCheckBox::clicked, this, &ConfigurationBitsPage::boxClicked);
+            connect(box, &QCheckBox::clicked, this, &ConfigurationBitsPage::showBoxesValue);
         }
 
     auto* value = makeForm();
@@ -75,7 +75,7 @@ void ConfigurationBitsPage::showBoxes(std::int32_t value) {
     }
 }
 
-void ConfigurationBitsPage::boxClicked() {
+void ConfigurationBitsPage::showBoxesValue() {
     ConfigurationBoxes boxes;
     for (int index = 0; index < 8; ++index) {
         boxes.msb |= msb_[index]->isChecked() ? 1 << index : 0;

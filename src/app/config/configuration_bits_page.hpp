@@ -26,7 +26,7 @@ public:
 
 private:
     void showBoxes(std::int32_t value);
-    void boxClicked();
+    void showBoxesValue();
 
     int block_;
     std::array<QCheckBox*, 8> msb_{};

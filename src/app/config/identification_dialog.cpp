@@ -53,7 +53,7 @@ IdentificationDialog::IdentificationDialog(UserInterface& ui, std::function<Date
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(ok, &QPushButton::clicked, this, &IdentificationDialog::checkPassword);
+    connect(ok, &QPushButton::clicked, this, &IdentificationDialog::submitPassword);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -63,8 +63,8 @@ void IdentificationDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void IdentificationDialog::checkPassword() {
-    verdict_ = CheckPassword(password_->text().toStdString(), today_());
+void IdentificationDialog::submitPassword() {
+    verdict_ = checkPassword(password_->text().toStdString(), today_());
     if (verdict_ == PasswordVerdict::Wrong) {
         ui_.inform(kWrongPasswordMessage);
         return;

@@ -25,7 +25,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void checkPassword();
+    void submitPassword();
 
     UserInterface& ui_;
     std::function<DateTime()> today_;

@@ -18,7 +18,7 @@ void MaintenanceAccess::unlockIfAutomatic() {
     if (!automaticUnlockSetting())
         return;
     administration_->setAutomaticUnlock(true);
-    state_.Unlock();
+    state_.unlock();
 }
 
 void MaintenanceAccess::identify() {
@@ -30,7 +30,7 @@ void MaintenanceAccess::identified() {
         administration_->loadPicture(picture_);
         administration_->open();
     }
-    state_.Unlock();
+    state_.unlock();
 }
 
 } // namespace velmor

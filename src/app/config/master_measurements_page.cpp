@@ -82,7 +82,7 @@ MasterMeasurementsPage::MasterMeasurementsPage(QWidget* parent) : ParameterPage(
     onFocusLeave(period_, [this] { setFieldText(period_, cutPeriod(fieldText(period_))); });
 }
 
-void MasterMeasurementsPage::LoadMeasurementsParameters(const HeaderValues& header) {
+void MasterMeasurementsPage::showMeasurementParameters(const HeaderValues& header) {
     // Everything that may fail is read before a field changes, so a bad text leaves the page as it was.
     const std::int32_t configuration = parseInt(header.masterField(master::kConfiguration));
     const auto word = static_cast<std::uint32_t>(parseInt(header.masterField(master::kAlarmConfig)));
@@ -103,10 +103,10 @@ void MasterMeasurementsPage::LoadMeasurementsParameters(const HeaderValues& head
     for (int zone = 0; zone < kAlarmZones; ++zone)
         for (int output = 0; output < kAlarmOutputs; ++output)
             boxes_[zone][output]->setEnabled(enabling.boxes[zone][output]);
-    UpdateCheckboxes(word);
+    showAlarmBoxes(word);
 }
 
-void MasterMeasurementsPage::UpdateCheckboxes(std::uint32_t word) {
+void MasterMeasurementsPage::showAlarmBoxes(std::uint32_t word) {
     // From the configuration, not from the widgets, which a read-only dialog disables as a whole.
     const AlarmBoxes shown = alarmBoxesShown(word, enabledBoxes_);
     for (int zone = 0; zone < kAlarmZones; ++zone)
@@ -114,7 +114,7 @@ void MasterMeasurementsPage::UpdateCheckboxes(std::uint32_t word) {
             boxes_[zone][output]->setChecked(shown[zone][output]);
 }
 
-std::uint32_t MasterMeasurementsPage::ReadCheckboxes() const {
+std::uint32_t MasterMeasurementsPage::tickedAlarmWord() const {
     AlarmBoxes ticked{};
     for (int zone = 0; zone < kAlarmZones; ++zone)
         for (int output = 0; output < kAlarmOutputs; ++output)
@@ -124,7 +124,7 @@ std::uint32_t MasterMeasurementsPage::ReadCheckboxes() const {
 
 void MasterMeasurementsPage::hideStep(HeaderValues& header) const {
     const std::string tenths = batteryTenthsStored(fieldText(batteryVolts_));
-    const std::uint32_t word = ReadCheckboxes();
+    const std::uint32_t word = tickedAlarmWord();
     hideBoundFields(header);
     header.masterField(master::kMinimumBattery) = tenths;
     header.masterField(master::kAlarmConfig) = formatInt(word);

@@ -17,7 +17,7 @@ class MasterMeasurementsPage : public ParameterPage {
 public:
     explicit MasterMeasurementsPage(QWidget* parent = nullptr);
 
-    void showStep(const HeaderValues& header) override { LoadMeasurementsParameters(header); }
+    void showStep(const HeaderValues& header) override { showMeasurementParameters(header); }
     void hideStep(HeaderValues& header) const override;
 
     QLineEdit* periodField() const { return period_; }
@@ -25,9 +25,9 @@ public:
     QCheckBox* alarmBox(int zone, int output) const { return boxes_[zone][output]; }
 
 private:
-    void LoadMeasurementsParameters(const HeaderValues& header);
-    void UpdateCheckboxes(std::uint32_t word);
-    std::uint32_t ReadCheckboxes() const;
+    void showMeasurementParameters(const HeaderValues& header);
+    void showAlarmBoxes(std::uint32_t word);
+    std::uint32_t tickedAlarmWord() const;
 
     QLineEdit* period_;
     QLineEdit* batteryVolts_;

@@ -64,7 +64,7 @@ ParameterDialog::ParameterDialog(HeaderValues& header, UserInterface& ui, std::f
     for (QListWidget* list : lists_)
         itemsWidth = std::max(itemsWidth, list->sizeHintForColumn(0) + 2 * list->frameWidth() + 16);
     tabs_->setFixedWidth(std::max(tabs_->tabBar()->sizeHint().width() + 8, itemsWidth + 12));
-    connect(tabs_, &QTabWidget::currentChanged, this, [this] { InitConfigPanel(); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { storeAndClearPanel(); });
 
     panel_ = new QStackedWidget(this);
     emptyPanel_ = new QWidget(panel_);
@@ -225,7 +225,7 @@ void ParameterDialog::choosePage(int tab, int row) {
     showPage(chosen);
 }
 
-bool ParameterDialog::InitConfigPanel() {
+bool ParameterDialog::storeAndClearPanel() {
     if (!hideShownPage()) {
         selectShownPage();
         return false;
@@ -244,7 +244,7 @@ void ParameterDialog::showHeader() {
         showPage(shown);
 }
 
-void ParameterDialog::LoadParameters() {
+void ParameterDialog::loadSavedParameters() {
     loadParameterFile(settingsFile_, header_);
 }
 
@@ -284,13 +284,13 @@ void ParameterDialog::showEvent(QShowEvent* event) {
         const QSignalBlocker blocker(tabs_);
         tabs_->setCurrentIndex(0);
     }
-    if (InitConfigPanel())
+    if (storeAndClearPanel())
         showPage(page(0, 0));
 }
 
 void ParameterDialog::done(int result) {
     // The page shown keeps its edits in the header; one that cannot be stored keeps the dialog open.
-    if (!InitConfigPanel())
+    if (!storeAndClearPanel())
         return;
     QDialog::done(result);
     errors_.run([&] { saveParameterFile(settingsFile_, header_); });
@@ -301,7 +301,7 @@ QString ParameterDialog::fileDirectory() const {
 }
 
 void ParameterDialog::loadFile() {
-    if (!InitConfigPanel())
+    if (!storeAndClearPanel())
         return;
     const QString name = chooser_->chooseFileToLoad(fileDirectory());
     if (name.isEmpty())

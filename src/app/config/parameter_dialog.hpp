@@ -49,7 +49,7 @@ public:
     bool storeShownPage();
     // Takes the page shown out of the panel (storing its fields) and clears the lists' selection. False, and
     // the page still shown, when a field is not a number.
-    bool InitConfigPanel();
+    bool storeAndClearPanel();
 
     void setStatusText(const QString& text);
     void setProgress(int percent);
@@ -60,7 +60,7 @@ public:
     // The firmware, records and operating hours the general page shows.
     void setProbeFigures(const ProbeFigures& figures);
     // The last parameter set kept in the settings file (a missing key reads "0"); the pages show it next.
-    void LoadParameters();
+    void loadSavedParameters();
     void setFileChooser(ParameterFileChooser& chooser) { chooser_ = &chooser; }
 
     // Navigation: tab 0 the master's pages, tab 1 the sensor's, row in the tab's list.

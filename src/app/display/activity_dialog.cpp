@@ -89,7 +89,7 @@ ActivityDialog::ActivityDialog(ChartArea& area, ErrorHandler& errors, UserInterf
 
 void ActivityDialog::openFor(MeasurementData& data) {
     DisplayState& state = area_.displayState();
-    if (!ActivityWindow(state.WindowVisible, state.WindowQuantity)) {
+    if (!activityWindow(state.windowVisible, state.windowQuantity)) {
         ui_.inform(kRadonNotDisplayedMessage);
         return;
     }
@@ -98,12 +98,12 @@ void ActivityDialog::openFor(MeasurementData& data) {
     clearResults();
     // A new load or drawing offers the display range; otherwise the period last applied.
     if (data.activityReset) {
-        state.ActivityStart = state.DisplayStart;
-        state.ActivityEnd = state.DisplayEnd;
+        state.activityStart = state.displayStart;
+        state.activityEnd = state.displayEnd;
     }
-    start_->setValue(state.ActivityStart);
-    end_->setValue(state.ActivityEnd);
-    duration_->setText(qt(DurationText(state.ActivityStart, state.ActivityEnd)));
+    start_->setValue(state.activityStart);
+    end_->setValue(state.activityEnd);
+    duration_->setText(qt(durationText(state.activityStart, state.activityEnd)));
     setWindowModality(Qt::ApplicationModal);
     show();
     start_->setFocus();
@@ -112,7 +112,7 @@ void ActivityDialog::openFor(MeasurementData& data) {
 void ActivityDialog::startLeft() {
     const DateTime start = start_->value();
     const DateTime end = end_->value();
-    const FieldOnExit field = StartFieldOnExit(start, end, area_.displayState().DisplayStart);
+    const ClampedTime field = clampActivityStart(start, end, area_.displayState().displayStart);
     if (field.rewritten)
         start_->setValue(field.value);
     showDuration();
@@ -121,14 +121,14 @@ void ActivityDialog::startLeft() {
 void ActivityDialog::endLeft() {
     const DateTime start = start_->value();
     const DateTime end = end_->value();
-    const FieldOnExit field = EndFieldOnExit(start, end, area_.displayState().DisplayEnd);
+    const ClampedTime field = clampActivityEnd(start, end, area_.displayState().displayEnd);
     if (field.rewritten)
         end_->setValue(field.value);
     showDuration();
 }
 
 void ActivityDialog::showDuration() {
-    duration_->setText(qt(DurationText(start_->value(), end_->value())));
+    duration_->setText(qt(durationText(start_->value(), end_->value())));
 }
 
 void ActivityDialog::apply() {
@@ -142,9 +142,9 @@ void ActivityDialog::apply() {
     std::array<const PlotPoints*, kMeasurementWindows> qualifying{};
     const DisplayState& state = area_.displayState();
     for (int n = 1; n <= kMeasurementWindows; ++n)
-        if (state.WindowQuantity[n] == QtyRadonActivity && !area_.chart(n).series().empty())
+        if (state.windowQuantity[n] == QtyRadonActivity && !area_.chart(n).series().empty())
             qualifying[n - 1] = &area_.chart(n).series();
-    ActivityResult result = ApplyActivity(*data_, area_.displayState(), start, end, qualifying);
+    ActivityResult result = computeActivity(*data_, area_.displayState(), start, end, qualifying);
     if (result.status == ActivityStatus::GapTooShort)
         ui_.error(kGapTooShortMessage);
     if (result.status != ActivityStatus::Computed) {
@@ -178,7 +178,7 @@ void ActivityDialog::clearResults() {
 void ActivityDialog::showResults(const ActivityResult& result) {
     average_->setText(qt(result.texts.mean));
     threshold_->setText(qt(result.texts.threshold));
-    const Iso11929Texts iso = FormatIso11929(result.iso);
+    const Iso11929Texts iso = formatIso11929(result.iso);
     const std::string coverage = result.iso.limits && result.iso.limits->detected
                                      ? iso.coverageLow + " to " + iso.coverageHigh
                                      : std::string(kNoValue);

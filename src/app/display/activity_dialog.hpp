@@ -2,7 +2,7 @@
 // The "Volumic Activity" dialog: the user chooses a period and reads the mean radon activity over the points
 // a window plots, with the probe's detection threshold, and the ISO 11929 result over the raw measurements.
 // The period's points are drawn over each qualifying window's curve while the dialog is open. The core
-// computes (ApplyActivity); the dialog presents and forwards.
+// computes (computeActivity); the dialog presents and forwards.
 
 #include "display/volumic_activity.hpp"
 

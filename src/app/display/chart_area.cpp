@@ -40,9 +40,9 @@ ChartArea::ChartArea(QWidget* parent) : QWidget(parent) {
         Chart* chart = &window->chart();
         connect(chart, &Chart::pressed, this, [this] {
             deleteCursors();
-            state_.CursorEnabled = false;
+            state_.cursorEnabled = false;
         });
-        connect(chart, &Chart::released, this, [this] { state_.CursorEnabled = true; });
+        connect(chart, &Chart::released, this, [this] { state_.cursorEnabled = true; });
         connect(chart, &Chart::scrolled, this, [this, chart](TimeRange moved) { scroll(*chart, moved); });
         connect(chart, &Chart::zoomed, this,
                 [this, chart](TimeRange zoomed, ValueRange vertical) { zoom(*chart, zoomed, vertical); });
@@ -95,8 +95,8 @@ std::array<Chart*, 6> ChartArea::allCharts() const {
 bool ChartArea::chartShown(const Chart& chart) const {
     for (int n = 1; n <= kMeasurementWindows; ++n)
         if (&windows_[n - 1]->chart() == &chart)
-            return state_.WindowVisible[n];
-    return state_.WindowVisible[kControlWindow];
+            return state_.windowVisible[n];
+    return state_.windowVisible[kControlWindow];
 }
 
 void ChartArea::setFrameSize(const QSize& frame) {
@@ -109,13 +109,13 @@ void ChartArea::layOut() {
         // The file's measurement period (master field 4) and the cumulation.
         header_->setPeriod(tr("Period %1 mn (Sum=%2)")
                                .arg(fromUtf8(data_->header.masterField(master::kIntegrationTime)))
-                               .arg(state_.Cumulation));
+                               .arg(state_.cumulation));
     }
     const LayoutFrame frame{frame_.width(), frame_.height()};
     header_->setGeometry(kLeft, frame.headerTop, frame.width - 24, frame.headerHeight);
     header_->show();
     laidOut_ = true;
-    const WindowLayout layout = LayOutWindows(state_.WindowVisible, frame);
+    const WindowLayout layout = layOutWindows(state_.windowVisible, frame);
     for (int n = 0; n < kMeasurementWindows; ++n) {
         const WindowPlace& place = layout.windows[static_cast<std::size_t>(n)];
         if (place.shown)
@@ -141,14 +141,14 @@ void ChartArea::hideWindows() {
 void ChartArea::setTexts(const ChartTexts& texts) {
     for (int n = 1; n <= kMeasurementWindows; ++n) {
         MeasurementWindow& window = *windows_[n - 1];
-        if (state_.WindowVisible[n]) {
+        if (state_.windowVisible[n]) {
             window.setQuantity(texts.quantityNames[n - 1]);
             window.setSmoothing(texts.smoothing[n - 1]);
         }
         window.setColour(texts.colours[n - 1]);
     }
     for (int m = 0; m < kStrips; ++m) {
-        if (state_.WindowVisible[kControlWindow])
+        if (state_.windowVisible[kControlWindow])
             control_->setStripName(m, texts.stripNames[m]);
         control_->strip(m).setColour(texts.stripColours[m]);
     }
@@ -226,7 +226,7 @@ void ChartArea::showTimeRange(TimeRange range) {
 
 TimeRange ChartArea::shownTimeRange() const {
     for (int n = 1; n <= kMeasurementWindows; ++n)
-        if (state_.WindowVisible[n])
+        if (state_.windowVisible[n])
             return chart(n).timeRange();
     return chart(1).timeRange();
 }
@@ -242,17 +242,17 @@ void ChartArea::applyToShown(TimeRange range, const Chart* first) {
 }
 
 void ChartArea::scroll(const Chart& source, TimeRange moved) {
-    applyToShown(ScrollRange(state_, moved), &source);
+    applyToShown(scrollRange(state_, moved), &source);
 }
 
 void ChartArea::zoom(Chart& source, TimeRange zoomed, ValueRange vertical) {
-    const TimeRange range = ZoomRange(state_, zoomed);
+    const TimeRange range = zoomRange(state_, zoomed);
     source.setVerticalRange(vertical);
     applyToShown(range, &source);
 }
 
 void ChartArea::undoZoom() {
-    UndoZoom(state_);
+    restoreFullSpan(state_);
     for (Chart* each : allCharts()) {
         each->setTimeRangeAutomatic();
         each->setVerticalRangeAutomatic();
@@ -265,7 +265,7 @@ void ChartArea::setMarks(bool shown) {
     if (header_->marks()->isChecked() != shown)
         header_->marks()->setChecked(shown); // comes back here through the check box
     for (int n = 1; n <= kMeasurementWindows; ++n)
-        if (state_.WindowVisible[n]) {
+        if (state_.windowVisible[n]) {
             chart(n).setMarks(shown);
             chart(n).replot();
         }
@@ -281,11 +281,11 @@ void ChartArea::deleteCursors() {
 }
 
 void ChartArea::setCursorEnabled(bool enabled) {
-    state_.CursorEnabled = enabled;
+    state_.cursorEnabled = enabled;
 }
 
 void ChartArea::closeWindow(int window) {
-    state_.WindowVisible.at(static_cast<std::size_t>(window)) = false;
+    state_.windowVisible.at(static_cast<std::size_t>(window)) = false;
     deleteCursors();
     layOut();
 }
@@ -293,7 +293,7 @@ void ChartArea::closeWindow(int window) {
 void ChartArea::moveCursor(Chart& chart, QPoint position) {
     if (!chart.plotRect().contains(position))
         return;
-    const bool draw = state_.CursorEnabled;
+    const bool draw = state_.cursorEnabled;
     for (Chart* each : allCharts())
         each->setCursorColumn(draw && chartShown(*each) ? std::optional<int>(position.x()) : std::nullopt);
     updateReadOut(chart, position.x());
@@ -306,30 +306,30 @@ void ChartArea::updateReadOut(const Chart& chart, int x) {
                                                          : nullptr;
     if (!own)
         return;
-    const std::size_t k = *CursorPointIndex(own->x, t);
+    const std::size_t k = *cursorPointIndex(own->x, t);
     header_->setCursorTime(fromUtf8(formatDateTime(own->x[k], "dd/mm/yyyy hh:nn")));
 
     // The measurement windows share their x values; over a strip, its time picks their point.
     const PlotPoints* shared = nullptr;
     for (int n = 1; n <= kMeasurementWindows && !shared; ++n)
-        if (state_.WindowVisible[n] && !this->chart(n).series().empty())
+        if (state_.windowVisible[n] && !this->chart(n).series().empty())
             shared = &this->chart(n).series();
     if (!shared)
         return;
     const std::size_t point = chart.kind() == Chart::Kind::Measurement && own == &chart.series()
                                   ? k
-                                  : *CursorPointIndex(shared->x, t);
+                                  : *cursorPointIndex(shared->x, t);
     const QLocale locale;
     for (int n = 1; n <= kMeasurementWindows; ++n) {
-        if (!state_.WindowVisible[n])
+        if (!state_.windowVisible[n])
             continue;
         const PlotPoints& values = this->chart(n).series();
-        const int quantity = state_.WindowQuantity[n];
+        const int quantity = state_.windowQuantity[n];
         windows_[n - 1]->setValue(quantity != 0 && point < values.size()
-                                      ? locale.toString(values.y[point], 'f', QuantityDecimals(quantity))
+                                      ? locale.toString(values.y[point], 'f', quantityDecimals(quantity))
                                       : QString());
     }
-    header_->setWarningShown(data_ && PowerWarning(*data_, CursorMeasurement(state_, point)));
+    header_->setWarningShown(data_ && powerWarning(*data_, cursorMeasurement(state_, point)));
 }
 
 void ChartArea::setControlsShownForCapture(bool shown) {

@@ -48,7 +48,7 @@ public:
     // 8 pixels on the left and fill the width less 24.
     void setFrameSize(const QSize& frame);
     QSize frameSize() const { return frame_; }
-    // Shows the header window, sets its labels, places the windows from WindowVisible and tells whether
+    // Shows the header window, sets its labels, places the windows from windowVisible and tells whether
     // "Screenshot", "Print" and "Export" apply (outputEnabledChanged).
     void layOut();
     bool outputEnabled() const { return outputEnabled_; }

@@ -19,15 +19,15 @@ struct DisplayChoice {
 };
 
 // The names the strips' lists offer, in list order: the status flags from "Connect" to "Power".
-std::vector<std::string> StripList(const Labels& labels);
+std::vector<std::string> stripNames(const Labels& labels);
 
 // Applies the choice to the chart area and the loaded data. `list` is the measurement windows' list for the
 // loaded file. Returns the configuration as cut (what the dialog then shows and saves). A selection date
 // that is not a valid date throws ConversionError before anything has changed.
-DisplayConfig ApplyDisplayChoice(ChartArea& area, MeasurementData& data, const DisplayChoice& choice,
+DisplayConfig applyDisplayChoice(ChartArea& area, MeasurementData& data, const DisplayChoice& choice,
                                  const std::vector<std::string>& list, const Labels& labels);
 
 // The range fields of the whole file, as the dialog shows them when "Display All Data" is chosen.
-RangeFields WholeFileRange(const MeasurementData& data);
+RangeFields wholeFileRange(const MeasurementData& data);
 
 } // namespace velmor

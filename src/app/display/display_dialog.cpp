@@ -74,7 +74,7 @@ DisplayDialog::DisplayDialog(ChartArea& area, const SettingsFile& settings, Erro
             grid->addWidget(smoothing_[n], 1, 2);
             QLineEdit* field = smoothing_[n];
             connect(field, &QLineEdit::editingFinished, this,
-                    [field] { field->setText(qt(SmoothingFieldOnExit(std8(field->text())))); });
+                    [field] { field->setText(qt(clampSmoothingWidth(std8(field->text())))); });
         } else {
             for (int m = 0; m < 3; ++m) {
                 stripLists_[m] = new QComboBox(groups_[n]);
@@ -125,7 +125,7 @@ DisplayDialog::DisplayDialog(ChartArea& area, const SettingsFile& settings, Erro
     cumulationRow->addWidget(new QLabel(tr("Number of summed data"), cumulationGroup));
     cumulationRow->addWidget(cumulation_);
     connect(cumulation_, &QLineEdit::editingFinished, this,
-            [this] { cumulation_->setText(qt(CumulationFieldOnExit(std8(cumulation_->text())))); });
+            [this] { cumulation_->setText(qt(clampCumulation(std8(cumulation_->text())))); });
 
     auto* filterGroup = new QGroupBox(this);
     peakFilter_ = new QCheckBox(tr("Peak Filter"), filterGroup);
@@ -158,20 +158,20 @@ DisplayDialog::DisplayDialog(ChartArea& area, const SettingsFile& settings, Erro
     updateRangeFields();
 }
 
-void DisplayDialog::buildList(const MeasurementData& data, const Labels& labels) {
+void DisplayDialog::fillLists(const MeasurementData& data, const Labels& labels) {
     labels_ = &labels;
     // Emptied first: a header whose sensor number is no number leaves no list of the previous file behind.
     list_.clear();
     for (QComboBox* list : lists_)
         list->clear();
-    list_ = BuildList(data, labels.quantityNames);
+    list_ = quantityListNames(data, labels.quantityNames);
     for (QComboBox* list : lists_) {
         for (const std::string& name : list_)
             list->addItem(qt(name));
     }
     if (stripLists_[0]->count() == 0)
         for (QComboBox* list : stripLists_)
-            for (const std::string& name : StripList(labels))
+            for (const std::string& name : stripNames(labels))
                 list->addItem(qt(name));
 }
 
@@ -191,12 +191,12 @@ void DisplayDialog::setControls(const DisplayConfig& config) {
 }
 
 void DisplayDialog::loadControls() {
-    setControls(ReadDisplayConfig(settings_));
+    setControls(readDisplayConfig(settings_));
     if (data_) {
         const DisplayState& state = area_.displayState();
-        const RangeFields fields =
-            RangeFieldsOnShow(selection_->isChecked(), data_->selectionReset, data_->series.FirstMeasurementTime,
-                              data_->series.LastMeasurementTime, {state.DisplayStart, state.DisplayEnd});
+        const RangeFields fields = shownRangeFields(
+            selection_->isChecked(), data_->selectionReset, data_->series.firstMeasurementTime,
+            data_->series.lastMeasurementTime, {state.displayStart, state.displayEnd});
         allFrom_->setText(qt(fields.allFrom));
         allTo_->setText(qt(fields.allTo));
         selectionFrom_->setText(qt(fields.selectionFrom));
@@ -241,11 +241,11 @@ void DisplayDialog::accept() {
     if (!data_ || !labels_ || !ok_->isEnabled())
         return;
     const bool done = errors_.run([&] {
-        const DisplayConfig cut = ApplyDisplayChoice(area_, *data_, choice(), list_, *labels_);
+        const DisplayConfig cut = applyDisplayChoice(area_, *data_, choice(), list_, *labels_);
         for (int n = 0; n < 3; ++n)
             smoothing_[n]->setText(qt(cut.smoothing[n]));
         cumulation_->setText(qt(cut.cumulation));
-        WriteDisplayConfig(settings_, cut);
+        writeDisplayConfig(settings_, cut);
     });
     if (done)
         QDialog::accept();

@@ -31,7 +31,7 @@ public:
     DisplayDialog(ChartArea& area, const SettingsFile& settings, ErrorHandler& errors, QWidget* parent = nullptr);
 
     // Fills the measurement windows' lists for the loaded file (after every load).
-    void buildList(const MeasurementData& data, const Labels& labels);
+    void fillLists(const MeasurementData& data, const Labels& labels);
     // Shows the dialog, non-blocking and modal to the application, from the saved configuration.
     void showFor(MeasurementData& data);
     // Reads the saved configuration and the date fields into the controls (what showing does).

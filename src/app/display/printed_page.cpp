@@ -22,7 +22,7 @@ void drawTextAt(QPainter& painter, PagePoint at, const QString& text) {
 } // namespace
 
 void paintPage(QPainter& painter, const QSize& pageSize, const PrintedPage& page) {
-    const PageLayout layout = FitPage(page.image.width(), page.image.height(), pageSize.width(),
+    const PageLayout layout = fitPage(page.image.width(), page.image.height(), pageSize.width(),
                                       pageSize.height(), painter.fontMetrics().horizontalAdvance(page.title));
     if (layout.image.width > 0 && layout.image.height > 0) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

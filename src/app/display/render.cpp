@@ -20,8 +20,8 @@ namespace {
 // Without a saved configuration: the three windows on the first three quantities of the list and the
 // control data on "Connect", "Pump" and "Heating".
 DisplayConfig configFor(const SettingsFile& settings) {
-    if (HasDisplayConfig(settings))
-        return ReadDisplayConfig(settings);
+    if (hasDisplayConfig(settings))
+        return readDisplayConfig(settings);
     DisplayConfig config;
     config.windows = {true, true, true, true};
     config.curves = {0, 1, 2};
@@ -44,7 +44,7 @@ int renderMeasurementFile(const RenderRequest& request, const std::filesystem::p
     try {
         const std::filesystem::path file = toPath(request.measurementFile);
         MeasurementData data;
-        if (LoadMeasurementFile(file, data) != LoadResult::Loaded) {
+        if (loadMeasurementFile(file, data) != LoadResult::Loaded) {
             errors << request.measurementFile << QStringLiteral(": invalid file\n");
             return 2;
         }
@@ -58,11 +58,12 @@ int renderMeasurementFile(const RenderRequest& request, const std::filesystem::p
         area.resize(request.size);
         // The frame the layout counts from, chosen so that the windows keep 8 pixels from every edge.
         area.setFrameSize(request.size + QSize(8, 56));
-        DisplayChoice choice{configFor(SettingsFile(programDirectory / kSettingsFileName)), WholeFileRange(data)};
-        ApplyDisplayChoice(area, data, choice, BuildList(data, labels.quantityNames), labels);
+        DisplayChoice choice{configFor(SettingsFile(programDirectory / kSettingsFileName)),
+                             wholeFileRange(data)};
+        applyDisplayChoice(area, data, choice, quantityListNames(data, labels.quantityNames), labels);
         if (request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
             writeWhole(toPath(request.output),
-                       pdfPage({area.capture(), request.title, WindowCaption(request.measurementFile)}));
+                       pdfPage({area.capture(), request.title, windowCaption(request.measurementFile)}));
             return 0;
         }
         if (const QString failure = writeImage(area.capture(), request.output); !failure.isEmpty()) {

@@ -17,7 +17,7 @@ QByteArray bmpBytes(const QImage& image) {
     return bytes;
 }
 
-void SaveScreenshot(ChartArea& area, const std::filesystem::path& file) {
+void saveScreenshot(ChartArea& area, const std::filesystem::path& file) {
     const QImage image = area.capture();
     area.deleteCursors();
     area.update();

@@ -12,7 +12,7 @@ namespace velmor {
 class ChartArea;
 
 // "Screenshot": the chart area as printed (no controls, no cursor lines) saved as a bitmap file.
-void SaveScreenshot(ChartArea& area, const std::filesystem::path& file);
+void saveScreenshot(ChartArea& area, const std::filesystem::path& file);
 
 // The image as a Windows bitmap file.
 QByteArray bmpBytes(const QImage& image);

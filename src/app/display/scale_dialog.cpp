@@ -74,7 +74,7 @@ void ScaleDialog::editScale(ChartArea& area, int window, UserInterface& ui) {
         return;
     }
     const ScaleValues typed = values();
-    const ScaleDecision decision = ApplyScale(area.displayState(), typed);
+    const ScaleDecision decision = decideScale(area.displayState(), typed);
     if (decision.outcome == ScaleOutcome::VerticalRangeRefused) {
         ui.error(kMinimumAboveMaximumMessage);
         return;

@@ -15,7 +15,7 @@ bool loadWithProgress(const std::filesystem::path& file, MeasurementData& data, 
     };
     observer.warning = [&](const std::string& text) { ui.warn(text); };
     observer.shownName = shownName;
-    return LoadMeasurementFile(file, data, observer) == LoadResult::Loaded;
+    return loadMeasurementFile(file, data, observer) == LoadResult::Loaded;
 }
 
 } // namespace velmor

@@ -73,7 +73,7 @@ ProbeConfiguration::~ProbeConfiguration() = default;
 void ProbeConfiguration::initialization() {
     c_.plainTitle();
     WaitCursor wait(c_.mainWindow);
-    const auto probeClock = ReadProbeClock(c_.link(), c_.ui);
+    const auto probeClock = readProbeClock(c_.link(), c_.ui);
     if (!probeClock)
         return;
     clockDialog_->present(c_.clock.localNow(), *probeClock);
@@ -111,7 +111,7 @@ void ProbeConfiguration::prepare(bool modify) {
                 (clockDialog_->probeDate() + QLatin1Char(' ') + clockDialog_->probeHour()).toStdString(),
                 "is not a valid date and time");
     }
-    const auto summary = PrepareInitialization(c_.link(), c_.ui, newClock, pressedAt, c_.header, picVersion_);
+    const auto summary = prepareInitialization(c_.link(), c_.ui, newClock, pressedAt, c_.header, picVersion_);
     if (!summary)
         return;
     clockDialog_->accept();
@@ -128,7 +128,7 @@ void ProbeConfiguration::initialize() {
         return;
     DialogStatus status(c_.dialog);
     WaitCursor wait(c_.dialog);
-    const InitializeOutcome outcome = InitializeProbe(
+    const InitializeOutcome outcome = initializeProbe(
         {c_.link(), c_.ui, c_.header, Labels::english(), &status, true, [this] { c_.dialog.accept(); }});
     // After a write the header holds what the probe sent back.
     if (outcome != InitializeOutcome::Initialized && c_.dialog.isVisible())
@@ -137,11 +137,11 @@ void ProbeConfiguration::initialize() {
 
 void ProbeConfiguration::readProbe() {
     ProbeButtonsDisabled busy(c_.dialog);
-    if (!c_.dialog.InitConfigPanel())
+    if (!c_.dialog.storeAndClearPanel())
         return;
     DialogStatus status(c_.dialog);
     WaitCursor wait(c_.dialog);
-    const auto summary = ReadProbeParameters(c_.link(), c_.ui, &status, c_.header, picVersion_);
+    const auto summary = readProbeParameters(c_.link(), c_.ui, &status, c_.header, picVersion_);
     if (!summary)
         return;
     c_.header = summary->header;
@@ -152,11 +152,11 @@ void ProbeConfiguration::readProbe() {
 
 void ProbeConfiguration::writeProbe() {
     ProbeButtonsDisabled busy(c_.dialog);
-    if (!c_.dialog.InitConfigPanel())
+    if (!c_.dialog.storeAndClearPanel())
         return;
     DialogStatus status(c_.dialog);
     WaitCursor wait(c_.dialog);
-    WriteProbeParameters(c_.link(), c_.ui, &status, c_.header, Labels::english());
+    writeProbeParameters(c_.link(), c_.ui, &status, c_.header, Labels::english());
 }
 
 void ProbeConfiguration::stop() {
@@ -165,7 +165,7 @@ void ProbeConfiguration::stop() {
         return;
     c_.plainTitle();
     WaitCursor wait(c_.mainWindow);
-    StopProbe(c_.link(), c_.ui, false);
+    stopProbe(c_.link(), c_.ui, false);
 }
 
 void ProbeConfiguration::test() {

@@ -80,7 +80,7 @@ void SensorCheckWindow::check() {
         QWidget* button;
         ~EnableAgain() { button->setEnabled(true); }
     } enableAgain{check_};
-    const auto result = CheckSensors(link_());
+    const auto result = checkSensors(link_());
     if (!result)
         return;
     log_->clear();

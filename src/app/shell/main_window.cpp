@@ -53,11 +53,11 @@ private:
 };
 
 QString plainTitle() {
-    return WindowCaption();
+    return windowCaption();
 }
 
 QString titleWith(const QString& name) {
-    return WindowCaption(name);
+    return windowCaption(name);
 }
 
 } // namespace
@@ -207,7 +207,7 @@ void MainWindow::closeSession() {
 void MainWindow::showLoadedData() {
     charts_->hideWindows();
     centre_->setCurrentWidget(charts_);
-    display_->buildList(session_.data(), displayLabels());
+    display_->fillLists(session_.data(), displayLabels());
     menuDisplay();
 }
 
@@ -267,7 +267,7 @@ void MainWindow::menuRead() {
     BusyScope busy(busy_, *this);
     setWindowTitle(plainTitle());
     WaitCursor wait(*this);
-    const ReadProbeResult result = ReadAllData(
+    const ReadProbeResult result = readAllData(
         {probeLink(), files_.directory, session_.data(), Labels::english(), ui_, reading_, &calculation_});
     if (result.sessionLoaded) {
         session_.setState(SessionState::Loaded);
@@ -365,7 +365,7 @@ void MainWindow::menuExport() {
     WaitCursor wait(*this);
     // The export reads the working file; it fills a data set of its own, the loaded one stays as it is.
     MeasurementData exported;
-    ExportMeasurements(session_.workingFile(), toPath(name), exported, Labels::english());
+    exportMeasurements(session_.workingFile(), toPath(name), exported, Labels::english());
     session_.setState(SessionState::Saved);
     updateMenus();
 }
@@ -381,7 +381,7 @@ void MainWindow::menuPrint() {
 void MainWindow::menuScreenshot() {
     const QString name = dialogs_.chooseScreenshotName(proposeSaveName(".bmp"));
     if (!name.isEmpty())
-        SaveScreenshot(*charts_, toPath(name));
+        saveScreenshot(*charts_, toPath(name));
 }
 
 namespace {
@@ -392,7 +392,7 @@ ProbeFigures figuresOf(const MeasurementData& data) {
 
 // The last parameter set kept in the settings file, to read from or write to a probe.
 void MainWindow::menuConfiguration() {
-    parameterDialog_->LoadParameters();
+    parameterDialog_->loadSavedParameters();
     parameterDialog_->setProbeFigures(figuresOf(session_.data()));
     parameterDialog_->setMode(ParameterDialogMode::Configuration);
     parameterDialog_->open();

@@ -56,7 +56,7 @@ fs::path MeasurementSession::copyToWorkingFile(const fs::path& file) const {
 
 void MeasurementSession::close() {
     state_ = SessionState::Empty;
-    data_.series.ClearSeries();
+    data_.series.clearSeries();
 }
 
 void MeasurementSession::copyWorkingFileTo(const fs::path& target) const {

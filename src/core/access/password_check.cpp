@@ -6,12 +6,12 @@
 
 namespace velmor {
 
-PasswordVerdict CheckPassword(std::string_view text, DateTime today) {
+PasswordVerdict checkPassword(std::string_view text, DateTime today) {
     if (text == kMaintenancePassword)
         return PasswordVerdict::Maintenance;
     if (text == kAdministratorPassword)
         return PasswordVerdict::Administrator;
-    const long expiry = decode_password(text);
+    const long expiry = decodePassword(text);
     if (expiry == 0 || std::floor(today) > static_cast<double>(expiry))
         return PasswordVerdict::Wrong;
     return PasswordVerdict::TemporaryCode;

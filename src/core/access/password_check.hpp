@@ -20,6 +20,6 @@ enum class PasswordVerdict {
 
 // The fixed passwords are compared exactly (case counts); anything else is read as a temporary code, valid up
 // to and including its day. today: the present date-time (its time of day is ignored).
-PasswordVerdict CheckPassword(std::string_view text, DateTime today);
+PasswordVerdict checkPassword(std::string_view text, DateTime today);
 
 } // namespace velmor

@@ -4,7 +4,7 @@
 
 namespace velmor {
 
-std::optional<std::string> EncodePassword(DateTime date) {
+std::optional<std::string> encodePassword(DateTime date) {
     const auto day = roundToInt(date);
     if (day < 1 || day > kLastCodeDay)
         return std::nullopt;
@@ -17,7 +17,7 @@ std::optional<std::string> EncodePassword(DateTime date) {
     return std::string{s[1], d[4], d[2], d[0], d[1], d[3], s[0]};
 }
 
-long decode_password(std::string_view text) noexcept {
+long decodePassword(std::string_view text) noexcept {
     if (text.size() != 7)
         return 0;
     for (char c : text)

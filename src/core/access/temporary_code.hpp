@@ -15,9 +15,9 @@ inline constexpr long kLastCodeDay = 99'999;
 
 // The code of the day of date (rounded to a whole day); nothing for a day outside 1 to 99999, which five
 // digits cannot carry (day 0 would give a code that reads as "not a code").
-std::optional<std::string> EncodePassword(DateTime date);
+std::optional<std::string> encodePassword(DateTime date);
 
 // The day a code carries; 0 when the text is not seven digits whose check sum holds.
-long decode_password(std::string_view text) noexcept;
+long decodePassword(std::string_view text) noexcept;
 
 } // namespace velmor

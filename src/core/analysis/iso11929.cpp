@@ -75,7 +75,7 @@ struct Counting {
 
 Counting countPeriod(const MeasurementSeries& series, DateTime start, DateTime end,
                      const std::optional<SensorCoefficients>& humidity) {
-    const auto& times = series.MeasurementTimes;
+    const auto& times = series.measurementTimes;
     const auto& rh = series.values(QtyHumidity, 0);
     const auto& temperature = series.values(QtyTemperature, 0);
     const std::size_t length = std::min({times.size(), series.radonCounts.size(), series.periodMinutes.size(),
@@ -88,7 +88,7 @@ Counting countPeriod(const MeasurementSeries& series, DateTime start, DateTime e
         counting.counts += series.radonCounts[j];
         counting.minutes += series.periodMinutes[j];
         if (humidity)
-            counting.inverseFactors += 1 / HumidityFactor(rh[j], temperature[j], *humidity);
+            counting.inverseFactors += 1 / humidityFactor(rh[j], temperature[j], *humidity);
     }
     return counting;
 }
@@ -99,7 +99,7 @@ std::string text(std::optional<double> value) {
 
 } // namespace
 
-Iso11929Limits ComputeIso11929(const Iso11929Inputs& in) {
+Iso11929Limits computeIso11929(const Iso11929Inputs& in) {
     const double k = kIsoQuantile;
     const double w = in.calibrationFactor;
     const double tg = in.countingHours;
@@ -119,14 +119,14 @@ Iso11929Limits ComputeIso11929(const Iso11929Inputs& in) {
     // Detected means more gross pulses than background, so u > 0 and omega >= 1/2.
     const double y = limits.activity;
     const double u = limits.standardUncertainty;
-    const double omega = NormalCdf(y / u);
+    const double omega = normalCdf(y / u);
     limits.bestEstimate = y + u * std::exp(-y * y / (2 * u * u)) / (omega * std::sqrt(2 * std::numbers::pi));
-    limits.coverageLow = y - InverseNormalCdf(omega * (1 - kIsoGamma / 2)) * u;
-    limits.coverageHigh = y + InverseNormalCdf(1 - omega * kIsoGamma / 2) * u;
+    limits.coverageLow = y - inverseNormalCdf(omega * (1 - kIsoGamma / 2)) * u;
+    limits.coverageHigh = y + inverseNormalCdf(1 - omega * kIsoGamma / 2) * u;
     return limits;
 }
 
-Iso11929Result Iso11929ForPeriod(const MeasurementData& data, DateTime start, DateTime end) {
+Iso11929Result iso11929ForPeriod(const MeasurementData& data, DateTime start, DateTime end) {
     const HeaderReading header = readHeader(data.header);
     const Counting counting = countPeriod(data.series, start, end, header.humidity);
 
@@ -145,12 +145,12 @@ Iso11929Result Iso11929ForPeriod(const MeasurementData& data, DateTime start, Da
         result.problem = Iso11929Problem::NoMeasurement;
     }
     if (result.problem == Iso11929Problem::None)
-        result.limits = ComputeIso11929({*result.grossCounts, *result.countingHours, *result.backgroundRate,
+        result.limits = computeIso11929({*result.grossCounts, *result.countingHours, *result.backgroundRate,
                                          *result.backgroundHours, *result.calibrationFactor});
     return result;
 }
 
-Iso11929Texts FormatIso11929(const Iso11929Result& result) {
+Iso11929Texts formatIso11929(const Iso11929Result& result) {
     Iso11929Texts texts{"-", "-", "-", "-", "-", "-", "-"};
     if (!result.limits)
         return texts;

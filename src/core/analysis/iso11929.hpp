@@ -35,7 +35,7 @@ struct Iso11929Limits {
 };
 
 // For counting and background times above 0 and a background rate of at least 0.
-Iso11929Limits ComputeIso11929(const Iso11929Inputs& in);
+Iso11929Limits computeIso11929(const Iso11929Inputs& in);
 
 enum class Iso11929Problem {
     None,
@@ -56,13 +56,13 @@ struct Iso11929Result {
 // The model over the measurements whose time t satisfies start <= t <= end, independent of what the charts
 // plot. A measurement whose period is not above 0 minutes counted nothing (its conversions give 0) and is
 // left out.
-Iso11929Result Iso11929ForPeriod(const MeasurementData& data, DateTime start, DateTime end);
+Iso11929Result iso11929ForPeriod(const MeasurementData& data, DateTime start, DateTime end);
 
 // The figures with one decimal, "-" where there is none.
 struct Iso11929Texts {
     std::string activity, standardUncertainty, decisionThreshold, detectionLimit;
     std::string bestEstimate, coverageLow, coverageHigh;
 };
-Iso11929Texts FormatIso11929(const Iso11929Result& result);
+Iso11929Texts formatIso11929(const Iso11929Result& result);
 
 } // namespace velmor

@@ -34,18 +34,18 @@ double lowerHalfEstimate(double p) noexcept {
 // 0 < p <= 0.5: the lower half, where Phi(x) - p is computed without cancellation.
 double lowerHalf(double p) noexcept {
     const double x = lowerHalfEstimate(p);
-    const double error = NormalCdf(x) - p;
+    const double error = normalCdf(x) - p;
     const double u = error * std::sqrt(2 * std::numbers::pi) * std::exp(x * x / 2);
     return x - u / (1 + x * u / 2);
 }
 
 } // namespace
 
-double NormalCdf(double x) noexcept {
+double normalCdf(double x) noexcept {
     return 0.5 * std::erfc(-x / std::numbers::sqrt2);
 }
 
-double InverseNormalCdf(double p) noexcept {
+double inverseNormalCdf(double p) noexcept {
     if (std::isnan(p) || p < 0 || p > 1)
         return std::numeric_limits<double>::quiet_NaN();
     if (p == 0)

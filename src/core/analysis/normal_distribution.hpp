@@ -4,8 +4,8 @@
 namespace velmor {
 
 // Phi(x): the probability that a standard normal variable is at most x.
-double NormalCdf(double x) noexcept;
+double normalCdf(double x) noexcept;
 // Phi^-1(p) for 0 < p < 1, to within a few units in the last place; -inf at 0, +inf at 1, NaN outside.
-double InverseNormalCdf(double p) noexcept;
+double inverseNormalCdf(double p) noexcept;
 
 } // namespace velmor

@@ -6,20 +6,20 @@
 namespace velmor {
 
 // The text before the first separator; the whole text when there is none.
-constexpr std::string_view FieldBefore(std::string_view text, char separator) noexcept {
+constexpr std::string_view fieldBefore(std::string_view text, char separator) noexcept {
     return text.substr(0,
                        text.find(separator) == std::string_view::npos ? text.size() : text.find(separator));
 }
 
 // The text after the first separator; empty when there is none or it is the last character.
-constexpr std::string_view FieldAfter(std::string_view text, char separator) noexcept {
+constexpr std::string_view fieldAfter(std::string_view text, char separator) noexcept {
     auto position = text.find(separator);
     return position == std::string_view::npos ? std::string_view{} : text.substr(position + 1);
 }
 
 // The value of a "label;value;" line: the text between its first and second ";".
-constexpr std::string_view HeaderLineValue(std::string_view line) noexcept {
-    return FieldBefore(FieldAfter(line, ';'), ';');
+constexpr std::string_view headerLineValue(std::string_view line) noexcept {
+    return fieldBefore(fieldAfter(line, ';'), ';');
 }
 
 } // namespace velmor

@@ -5,7 +5,7 @@
 
 namespace velmor {
 
-constexpr int BitOf(std::uint32_t value, int n) noexcept {
+constexpr int bitOf(std::uint32_t value, int n) noexcept {
     return static_cast<int>((value >> n) & 1u);
 }
 
@@ -41,10 +41,10 @@ enum class SensorConfigBit : int {
 };
 
 constexpr bool hasBit(std::uint32_t value, ProbeConfigBit bit) noexcept {
-    return BitOf(value, int(bit)) != 0;
+    return bitOf(value, int(bit)) != 0;
 }
 constexpr bool hasBit(std::uint32_t value, SensorConfigBit bit) noexcept {
-    return BitOf(value, int(bit)) != 0;
+    return bitOf(value, int(bit)) != 0;
 }
 
 // Alarm-output word: byte z holds the outputs of radon zone z.
@@ -52,7 +52,7 @@ enum class AlarmZone : int { BelowT1 = 0, T1ToT2 = 1, T2ToT3 = 2, AboveT3 = 3 };
 enum class AlarmOutput : int { GreenLed = 0, OrangeLed = 1, RedLed = 2, Buzzer = 3 };
 
 constexpr bool alarmOutput(std::uint32_t word, AlarmZone zone, AlarmOutput output) noexcept {
-    return BitOf(word, int(zone) * 8 + int(output)) != 0;
+    return bitOf(word, int(zone) * 8 + int(output)) != 0;
 }
 
 constexpr std::uint32_t withAlarmOutput(std::uint32_t word, AlarmZone zone, AlarmOutput output,
@@ -67,6 +67,6 @@ namespace velmor {
 
 // The quantity each sensor configuration bit 1 to 6 offers (bit 0, the radon counter, offers quantities 1 and
 // 2).
-inline constexpr int SensorBitQuantities[7] = {0, 3, 4, 5, 8, 1, 6};
+inline constexpr int kSensorBitQuantities[7] = {0, 3, 4, 5, 8, 1, 6};
 
 } // namespace velmor

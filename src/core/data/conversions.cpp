@@ -38,18 +38,18 @@ SensorCoefficients SensorCoefficients::fromHeader(const HeaderValues& header) {
     return k;
 }
 
-double CalcBattery(int raw) noexcept {
+double calcBattery(int raw) noexcept {
     return raw / 10.0;
 }
 
-std::int64_t CalcPulsesPerHour(std::int32_t count, std::int32_t periodMinutes) noexcept {
+std::int64_t calcPulsesPerHour(std::int32_t count, std::int32_t periodMinutes) noexcept {
     if (periodMinutes == 0)
         return 0;
     const std::int64_t perHour = static_cast<std::int64_t>(count) * 60;
     return roundToInt(static_cast<double>(perHour) / periodMinutes);
 }
 
-double HumidityFactor(double humidity, double temperature, const SensorCoefficients& k) noexcept {
+double humidityFactor(double humidity, double temperature, const SensorCoefficients& k) noexcept {
     const double t = temperature;
     const double factor =
         k.humidityA3 * ((k.humidityA2 + k.humidityB2 * t + k.humidityC2 * t * t) * humidity / 100.0) +
@@ -57,11 +57,11 @@ double HumidityFactor(double humidity, double temperature, const SensorCoefficie
     return factor == 0.0 ? 1.0 : factor;
 }
 
-std::int64_t CalcRadonActivity(std::int32_t count, double humidity, double temperature,
+std::int64_t calcRadonActivity(std::int32_t count, double humidity, double temperature,
                                std::int32_t periodMinutes, const SensorCoefficients& k) noexcept {
     if (periodMinutes == 0)
         return 0;
-    const double factor = HumidityFactor(humidity, temperature, k);
+    const double factor = humidityFactor(humidity, temperature, k);
     const double rate = static_cast<double>(count) * 60.0 / periodMinutes;
     double net = (rate - k.backgroundNoise) * k.radonCoefficient;
     if (net < 0)
@@ -69,7 +69,7 @@ std::int64_t CalcRadonActivity(std::int32_t count, double humidity, double tempe
     return roundToInt(net / factor);
 }
 
-double CalcTemperature(int raw) noexcept {
+double calcTemperature(int raw) noexcept {
     // Inverse of the platinum resistance law R/R0 = 1 + A.T + B.T^2 on the bridge reading.
     constexpr double a = 0.0039;
     constexpr double b = -5.8e-7;
@@ -79,7 +79,7 @@ double CalcTemperature(int raw) noexcept {
     return (std::sqrt(a * a - 4 * b * w) - a) / (2 * b);
 }
 
-double CalcPressure(int raw, double temperature, const SensorCoefficients& k) noexcept {
+double calcPressure(int raw, double temperature, const SensorCoefficients& k) noexcept {
     const double offset = cubic(k.pressureA, temperature);
     const double sensitivity = cubic(k.pressureB, temperature);
     const double nonLinearity = cubic(k.pressureC, temperature);
@@ -88,11 +88,11 @@ double CalcPressure(int raw, double temperature, const SensorCoefficients& k) no
     return roundHalfEven(p * 100.0) / 100.0;
 }
 
-double CalcSupply(int raw) noexcept {
+double calcSupply(int raw) noexcept {
     return raw / 128.0 * 2.5 * 4;
 }
 
-double CalcHumidity(int raw, double temperature) noexcept {
+double calcHumidity(int raw, double temperature) noexcept {
     const double s = raw;
     const double linear = -4 + 0.0405 * s - 2.8e-6 * s * s;
     const double rh = (temperature - 25) * (0.01 + 8e-5 * s) + linear;

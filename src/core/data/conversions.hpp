@@ -21,21 +21,21 @@ struct SensorCoefficients {
     static SensorCoefficients fromHeader(const HeaderValues& header);
 };
 
-double CalcBattery(int raw) noexcept;
+double calcBattery(int raw) noexcept;
 // count x 60 / Pmin, rounded. A period of 0 minutes gives 0 rather than a division by zero.
-std::int64_t CalcPulsesPerHour(std::int32_t count, std::int32_t periodMinutes) noexcept;
+std::int64_t calcPulsesPerHour(std::int32_t count, std::int32_t periodMinutes) noexcept;
 // What the net pulse rate times the radon coefficient is divided by to give Bq/m3: the humidity compensation
 // of the sensor, 1 when the coefficients give none.
-double HumidityFactor(double humidity, double temperature, const SensorCoefficients& k) noexcept;
+double humidityFactor(double humidity, double temperature, const SensorCoefficients& k) noexcept;
 // Net pulse rate times the radon coefficient, divided by the humidity compensation factor; never negative.
-std::int64_t CalcRadonActivity(std::int32_t count, double humidity, double temperature,
+std::int64_t calcRadonActivity(std::int32_t count, double humidity, double temperature,
                                std::int32_t periodMinutes, const SensorCoefficients& k) noexcept;
-constexpr int CalcPluviometer(int raw) noexcept {
+constexpr int calcPluviometer(int raw) noexcept {
     return raw;
 }
-double CalcTemperature(int raw) noexcept;
-double CalcPressure(int raw, double temperature, const SensorCoefficients& k) noexcept;
-double CalcSupply(int raw) noexcept;
-double CalcHumidity(int raw, double temperature) noexcept;
+double calcTemperature(int raw) noexcept;
+double calcPressure(int raw, double temperature, const SensorCoefficients& k) noexcept;
+double calcSupply(int raw) noexcept;
+double calcHumidity(int raw, double temperature) noexcept;
 
 } // namespace velmor

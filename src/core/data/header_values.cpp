@@ -6,19 +6,19 @@
 
 namespace velmor {
 
-int HeaderValues::SensorCount() const {
+int HeaderValues::sensorCount() const {
     return parseInt(masterField(master::kSensorNumber));
 }
 
-void HeaderValues::CopyHeaderReference() {
+void HeaderValues::copyHeaderReference() {
     // Blocks past the last header block do not exist: a larger count copies what there is.
-    const int lastBlock = std::min(SensorCount(), kMaxHeaderSensors);
+    const int lastBlock = std::min(sensorCount(), kMaxHeaderSensors);
     for (int block = 0; block <= lastBlock; ++block)
         for (int f = 0; f < kFieldsPerBlock; ++f)
             field(block + kReferenceBlockOffset, f) = field(block, f);
 }
 
-bool HeaderValues::HeaderMatchesReference() const {
+bool HeaderValues::headerMatchesReference() const {
     const int referenceCount = parseInt(field(kReferenceBlockOffset, master::kSensorNumber));
     const int lastBlock = std::min(referenceCount, kMaxHeaderSensors);
     for (int block = 0; block <= lastBlock; ++block)

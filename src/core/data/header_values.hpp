@@ -76,12 +76,12 @@ public:
     const std::string& masterField(int f) const { return field(0, f); }
 
     // The integer of master field 3; throws ConversionError when it is not one.
-    int SensorCount() const;
+    int sensorCount() const;
 
-    // Copies blocks 0 to SensorCount of the working header onto the reference copy.
-    void CopyHeaderReference();
+    // Copies blocks 0 to sensorCount of the working header onto the reference copy.
+    void copyHeaderReference();
     // Compares blocks 0 to the reference copy's own sensor count with the reference, exactly.
-    bool HeaderMatchesReference() const;
+    bool headerMatchesReference() const;
 
     static constexpr std::size_t index(int block, int field) noexcept {
         return static_cast<std::size_t>(block) * kFieldsPerBlock + static_cast<std::size_t>(field);

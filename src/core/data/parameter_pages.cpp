@@ -11,11 +11,11 @@ namespace velmor {
 
 ConfigurationBoxes configurationBoxes(std::int32_t value) noexcept {
     const auto word = static_cast<std::uint32_t>(value);
-    return {InvertBits(static_cast<int>((word >> 8) & 0xFFu)), InvertBits(static_cast<int>(word & 0xFFu))};
+    return {invertBits(static_cast<int>((word >> 8) & 0xFFu)), invertBits(static_cast<int>(word & 0xFFu))};
 }
 
 std::int32_t configurationValue(ConfigurationBoxes boxes) noexcept {
-    return InvertBits(boxes.lsb) + InvertBits(boxes.msb) * 256;
+    return invertBits(boxes.lsb) + invertBits(boxes.msb) * 256;
 }
 
 std::string batteryVoltsShown(std::string_view tenths) {
@@ -102,7 +102,7 @@ AlarmBoxes alarmBoxesShown(std::uint32_t word, const AlarmBoxes& enabled) noexce
     AlarmBoxes boxes{};
     for (int zone = 0; zone < kAlarmZones; ++zone)
         for (int output = 0; output < kAlarmOutputs; ++output)
-            boxes[zone][output] = enabled[zone][output] && BitOf(word, zone * 8 + output) != 0;
+            boxes[zone][output] = enabled[zone][output] && bitOf(word, zone * 8 + output) != 0;
     return boxes;
 }
 

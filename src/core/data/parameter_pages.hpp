@@ -12,7 +12,7 @@
 namespace velmor {
 
 // The low 8 bits of value in reverse order (bit i becomes bit 7 - i); higher bits are dropped.
-constexpr int InvertBits(int value) noexcept {
+constexpr int invertBits(int value) noexcept {
     int result = 0;
     for (int i = 0; i < 8; ++i)
         if ((value >> i) & 1)

@@ -4,7 +4,7 @@
 
 namespace velmor {
 
-std::optional<std::size_t> CursorPointIndex(std::span<const DateTime> pointTimes, DateTime t) {
+std::optional<std::size_t> cursorPointIndex(std::span<const DateTime> pointTimes, DateTime t) {
     if (pointTimes.empty())
         return std::nullopt;
     const auto notBefore = std::lower_bound(pointTimes.begin(), pointTimes.end(), t);
@@ -12,50 +12,50 @@ std::optional<std::size_t> CursorPointIndex(std::span<const DateTime> pointTimes
     return index == 0 ? 0 : index - 1;
 }
 
-std::size_t CursorMeasurement(const DisplayState& state, std::size_t point) noexcept {
-    return (static_cast<std::size_t>(std::max(state.FirstShownGroup, 0)) + point) *
-           static_cast<std::size_t>(std::max(state.Cumulation, 1));
+std::size_t cursorMeasurement(const DisplayState& state, std::size_t point) noexcept {
+    return (static_cast<std::size_t>(std::max(state.firstShownGroup, 0)) + point) *
+           static_cast<std::size_t>(std::max(state.cumulation, 1));
 }
 
-bool PowerWarning(const MeasurementData& data, std::size_t measurement) {
+bool powerWarning(const MeasurementData& data, std::size_t measurement) {
     const auto& power = data.series.values(QtyPower, 0);
     return measurement < power.size() && power[measurement] == 0 &&
            data.header.masterField(master::kOperatingMode) == "1";
 }
 
-TimeRange ScrollRange(const DisplayState& state, TimeRange moved) {
-    if (moved.minimum < state.DisplayStart)
-        moved = {state.DisplayStart, state.DisplayStart + state.DisplaySpan};
-    if (moved.maximum > state.DisplayEnd)
-        moved = {state.DisplayEnd - state.DisplaySpan, state.DisplayEnd};
+TimeRange scrollRange(const DisplayState& state, TimeRange moved) {
+    if (moved.minimum < state.displayStart)
+        moved = {state.displayStart, state.displayStart + state.displaySpan};
+    if (moved.maximum > state.displayEnd)
+        moved = {state.displayEnd - state.displaySpan, state.displayEnd};
     return moved;
 }
 
-TimeRange ZoomRange(DisplayState& state, TimeRange zoomed) {
-    zoomed.maximum = std::min(zoomed.maximum, state.DisplayEnd);
-    state.DisplaySpan = zoomed.maximum - zoomed.minimum;
+TimeRange zoomRange(DisplayState& state, TimeRange zoomed) {
+    zoomed.maximum = std::min(zoomed.maximum, state.displayEnd);
+    state.displaySpan = zoomed.maximum - zoomed.minimum;
     return zoomed;
 }
 
-void UndoZoom(DisplayState& state) {
-    state.DisplaySpan = state.DisplayEnd - state.DisplayStart;
+void restoreFullSpan(DisplayState& state) {
+    state.displaySpan = state.displayEnd - state.displayStart;
 }
 
-ScaleDecision ApplyScale(DisplayState& state, const ScaleValues& values) {
-    state.CursorEnabled = true;
+ScaleDecision decideScale(DisplayState& state, const ScaleValues& values) {
+    state.cursorEnabled = true;
     ScaleDecision decision;
     if (values.verticalMinimum >= values.verticalMaximum) {
         decision.outcome = ScaleOutcome::VerticalRangeRefused;
         return decision;
     }
-    decision.time = {std::max(values.time.minimum, state.DisplayStart),
-                     std::min(values.time.maximum, state.DisplayEnd)};
+    decision.time = {std::max(values.time.minimum, state.displayStart),
+                     std::min(values.time.maximum, state.displayEnd)};
     // A reversed range is refused before the span takes it, so later scrolls keep a sound width.
     if (decision.time.minimum > decision.time.maximum) {
         decision.outcome = ScaleOutcome::TimeRangeRefused;
         return decision;
     }
-    state.DisplaySpan = decision.time.maximum - decision.time.minimum;
+    state.displaySpan = decision.time.maximum - decision.time.minimum;
     return decision;
 }
 

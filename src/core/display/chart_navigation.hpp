@@ -19,24 +19,24 @@ struct TimeRange {
 
 // The point the cursor at time t designates: the last point before t, the first point when none is before
 // it; nothing for a series without points.
-std::optional<std::size_t> CursorPointIndex(std::span<const DateTime> pointTimes, DateTime t);
+std::optional<std::size_t> cursorPointIndex(std::span<const DateTime> pointTimes, DateTime t);
 
-// The measurement behind point k of a measurement series: (FirstShownGroup + k) x Cumulation.
-std::size_t CursorMeasurement(const DisplayState& state, std::size_t point) noexcept;
+// The measurement behind point k of a measurement series: (firstShownGroup + k) x Cumulation.
+std::size_t cursorMeasurement(const DisplayState& state, std::size_t point) noexcept;
 
 // The warning of the cursor: measurement m was taken without mains power (the "Power" flag is 0) by a probe
 // set to mains-controlled operation (master field 22 is "1"). False for a measurement the series lacks.
-bool PowerWarning(const MeasurementData& data, std::size_t measurement);
+bool powerWarning(const MeasurementData& data, std::size_t measurement);
 
 // After a scroll: the new range, snapped back inside the display range with the span kept.
-TimeRange ScrollRange(const DisplayState& state, TimeRange moved);
+TimeRange scrollRange(const DisplayState& state, TimeRange moved);
 
 // After a rectangle zoom: the new range cut at the display end (not at its start); its width becomes the
 // span later scrolls keep.
-TimeRange ZoomRange(DisplayState& state, TimeRange zoomed);
+TimeRange zoomRange(DisplayState& state, TimeRange zoomed);
 
 // Undo zoom: the span is the whole display range again (the charts return to automatic ranges).
-void UndoZoom(DisplayState& state);
+void restoreFullSpan(DisplayState& state);
 
 // The scale dialog's values once converted.
 struct ScaleValues {
@@ -57,6 +57,6 @@ struct ScaleDecision {
 };
 
 // Decides what the scale dialog applies and sets the span; the cursor is enabled again whatever the outcome.
-ScaleDecision ApplyScale(DisplayState& state, const ScaleValues& values);
+ScaleDecision decideScale(DisplayState& state, const ScaleValues& values);
 
 } // namespace velmor

@@ -10,34 +10,34 @@ bool isQuantity(int quantity) {
 }
 } // namespace
 
-ChartContents DisplayCharts(const MeasurementSeries& series, const ChartRequest& request,
+ChartContents displayCharts(const MeasurementSeries& series, const ChartRequest& request,
                             DisplayState& state) {
-    state.DisplayStart = request.range.start;
-    state.DisplayEnd = request.range.end;
-    state.DisplaySpan = state.DisplayEnd - state.DisplayStart;
-    state.ActivityStart = state.DisplayStart;
-    state.ActivityEnd = state.DisplayEnd;
+    state.displayStart = request.range.start;
+    state.displayEnd = request.range.end;
+    state.displaySpan = state.displayEnd - state.displayStart;
+    state.activityStart = state.displayStart;
+    state.activityEnd = state.displayEnd;
 
     ChartContents contents;
     for (int n = 1; n <= kMeasurementWindows; ++n) {
-        if (!state.WindowVisible[n])
+        if (!state.windowVisible[n])
             continue;
         const int quantity = request.quantities[n - 1];
-        state.WindowQuantity[n] = isQuantity(quantity) ? quantity : 0;
+        state.windowQuantity[n] = isQuantity(quantity) ? quantity : 0;
         if (!isQuantity(quantity))
             continue;
-        const SerieSettings settings{state.Cumulation, request.smoothing[n - 1], state.PeakFilter,
-                                     state.PeakFactor, state.DisplayStart,       state.DisplayEnd};
-        PlottedSerie serie = DrawSerie(series.values(quantity, 0), series.MeasurementTimes, settings);
+        const SerieSettings settings{state.cumulation, request.smoothing[n - 1], state.peakFilter,
+                                     state.peakFactor, state.displayStart,       state.displayEnd};
+        PlottedSeries serie = drawSeries(series.values(quantity, 0), series.measurementTimes, settings);
         if (serie.firstShownGroup)
-            state.FirstShownGroup = *serie.firstShownGroup;
+            state.firstShownGroup = *serie.firstShownGroup;
         contents.windows[n - 1] = std::move(serie.points);
     }
-    if (state.WindowVisible[kControlWindow])
+    if (state.windowVisible[kControlWindow])
         for (int m = 0; m < kStrips; ++m)
             if (isQuantity(request.stripQuantities[m]))
-                contents.strips[m] = DrawArea(series.values(request.stripQuantities[m], 0),
-                                              series.MeasurementTimes, state.DisplayStart, state.DisplayEnd);
+                contents.strips[m] = drawArea(series.values(request.stripQuantities[m], 0),
+                                              series.measurementTimes, state.displayStart, state.displayEnd);
     return contents;
 }
 

@@ -12,7 +12,7 @@
 namespace velmor {
 
 struct ChartRequest {
-    // Quantity (from QuantityIndex of the list text, 0 for none) and smoothing width of windows 1 to 3.
+    // Quantity (from quantityIndex of the list text, 0 for none) and smoothing width of windows 1 to 3.
     std::array<int, kMeasurementWindows> quantities{};
     std::array<int, kMeasurementWindows> smoothing{1, 1, 1};
     // Flag quantities of the three strips.
@@ -25,10 +25,10 @@ struct ChartContents {
     std::array<PlotPoints, kStrips> strips;
 };
 
-// Reads WindowVisible, Cumulation and the peak filter from the state; sets the display range, its span, the
-// activity period, WindowQuantity of the shown windows and FirstShownGroup (left as it was when no group
+// Reads windowVisible, Cumulation and the peak filter from the state; sets the display range, its span, the
+// activity period, windowQuantity of the shown windows and firstShownGroup (left as it was when no group
 // lies in the range). Hidden windows and strips get no points. Every series reads sensor slot 0.
-ChartContents DisplayCharts(const MeasurementSeries& series, const ChartRequest& request,
+ChartContents displayCharts(const MeasurementSeries& series, const ChartRequest& request,
                             DisplayState& state);
 
 } // namespace velmor

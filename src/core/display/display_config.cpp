@@ -11,7 +11,7 @@ std::string indexed(const char* stem, int number) {
 }
 } // namespace
 
-bool HasDisplayConfig(const SettingsFile& settings) {
+bool hasDisplayConfig(const SettingsFile& settings) {
     const ProfileFile profile = ProfileFile::load(settings.path());
     for (const char* key : {"window1", "window2", "window3", "window4", "courbe1", "courbe2", "courbe3", "courbe41",
                             "courbe42", "courbe43", "color1", "color2", "color3", "color41", "color42", "color43",
@@ -21,7 +21,7 @@ bool HasDisplayConfig(const SettingsFile& settings) {
     return false;
 }
 
-DisplayConfig ReadDisplayConfig(const SettingsFile& settings) {
+DisplayConfig readDisplayConfig(const SettingsFile& settings) {
     const ProfileFile profile = ProfileFile::load(settings.path());
     DisplayConfig config;
     auto integer = [&](const std::string& key) { return tryParseInt(profile.value(kDisplaySection, key, "")); };
@@ -49,7 +49,7 @@ DisplayConfig ReadDisplayConfig(const SettingsFile& settings) {
     return config;
 }
 
-void WriteDisplayConfig(const SettingsFile& settings, const DisplayConfig& config) {
+void writeDisplayConfig(const SettingsFile& settings, const DisplayConfig& config) {
     ProfileFile profile = ProfileFile::load(settings.path());
     auto set = [&](const std::string& key, const std::string& value) {
         profile.setValue(kDisplaySection, key, value);

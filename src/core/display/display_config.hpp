@@ -26,11 +26,11 @@ struct DisplayConfig {
 };
 
 // Whether the settings file holds a display configuration at all (any of its keys).
-bool HasDisplayConfig(const SettingsFile& settings);
+bool hasDisplayConfig(const SettingsFile& settings);
 // Missing keys and values that are not whole numbers take the defaults; a colour outside 0 to 0xFFFFFF too.
-DisplayConfig ReadDisplayConfig(const SettingsFile& settings);
+DisplayConfig readDisplayConfig(const SettingsFile& settings);
 // Writes window keys, list keys, colour keys, smoothing keys, "cumul", "gsmfilter", in that order, in one
 // replacement of the file. Throws FileError.
-void WriteDisplayConfig(const SettingsFile& settings, const DisplayConfig& config);
+void writeDisplayConfig(const SettingsFile& settings, const DisplayConfig& config);
 
 } // namespace velmor

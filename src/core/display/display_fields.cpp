@@ -28,35 +28,35 @@ DateTime rangeLimit(const std::string& typed, const std::string& whole, DateTime
 
 } // namespace
 
-std::string SmoothingFieldOnExit(std::string_view text) {
+std::string clampSmoothingWidth(std::string_view text) {
     return limitedField(text, kMaxSmoothing);
 }
 
-std::string CumulationFieldOnExit(std::string_view text) {
+std::string clampCumulation(std::string_view text) {
     return limitedField(text, kMaxCumulation);
 }
 
-int CutCumulation(int cumulation, std::size_t measurements) noexcept {
+int cutCumulation(int cumulation, std::size_t measurements) noexcept {
     if (measurements < 2 * static_cast<std::size_t>(std::max(cumulation, 0)))
         cumulation = static_cast<int>(measurements / 2);
     return std::max(cumulation, 1);
 }
 
-int CutSmoothing(int width, std::size_t measurements) noexcept {
+int cutSmoothing(int width, std::size_t measurements) noexcept {
     if (width >= 0 && static_cast<std::size_t>(width) >= measurements)
         width = static_cast<int>(measurements) - 1;
     return std::max(width, 1);
 }
 
-DisplayRange ResolveDisplayRange(const RangeFields& fields, DateTime first, DateTime last) {
+DisplayRange resolveDisplayRange(const RangeFields& fields, DateTime first, DateTime last) {
     if (!fields.selection)
         return {first, last};
     return {rangeLimit(fields.selectionFrom, fields.allFrom, first),
             rangeLimit(fields.selectionTo, fields.allTo, last)};
 }
 
-RangeFields RangeFieldsOnShow(bool selection, bool selectionReset, DateTime first, DateTime last,
-                              const DisplayRange& current) {
+RangeFields shownRangeFields(bool selection, bool selectionReset, DateTime first, DateTime last,
+                             const DisplayRange& current) {
     RangeFields fields;
     fields.selection = selection;
     fields.allFrom = formatDateTime(first, kDatePattern);

@@ -9,26 +9,26 @@
 namespace velmor {
 
 inline constexpr int kMeasurementWindows = 3;
-inline constexpr int kControlWindow = 4; // element 4 of WindowVisible: the control-data window
+inline constexpr int kControlWindow = 4; // element 4 of windowVisible: the control-data window
 inline constexpr int kStrips = 3;
 // Factor of the peak filter: a value above this many times both neighbours is a peak.
 inline constexpr int kPeakFactor = 3;
 
 struct DisplayState {
     // Elements 1 to 4 are used (index 0 stays unused so that the numbers read as the windows' own).
-    std::array<bool, 5> WindowVisible{false, true, true, true, true};
+    std::array<bool, 5> windowVisible{false, true, true, true, true};
     // Quantity drawn in measurement window 1 to 3; 0 when nothing was drawn there.
-    std::array<int, 4> WindowQuantity{};
-    DateTime DisplayStart = 0;
-    DateTime DisplayEnd = 0;
-    DateTime DisplaySpan = 0;
-    int Cumulation = 1;
-    int FirstShownGroup = 0;
-    bool PeakFilter = true;
-    int PeakFactor = kPeakFactor;
-    bool CursorEnabled = true;
-    DateTime ActivityStart = 0;
-    DateTime ActivityEnd = 0;
+    std::array<int, 4> windowQuantity{};
+    DateTime displayStart = 0;
+    DateTime displayEnd = 0;
+    DateTime displaySpan = 0;
+    int cumulation = 1;
+    int firstShownGroup = 0;
+    bool peakFilter = true;
+    int peakFactor = kPeakFactor;
+    bool cursorEnabled = true;
+    DateTime activityStart = 0;
+    DateTime activityEnd = 0;
 };
 
 } // namespace velmor

@@ -10,7 +10,7 @@ int rounded(double value) {
 }
 } // namespace
 
-PageLayout FitPage(int imageWidth, int imageHeight, int pageWidth, int pageHeight, int titleWidth) {
+PageLayout fitPage(int imageWidth, int imageHeight, int pageWidth, int pageHeight, int titleWidth) {
     PageLayout layout;
     const double pw = pageWidth, ph = pageHeight;
     if (imageWidth > 0 && imageHeight > 0 && pageWidth > 0 && pageHeight > 0) {

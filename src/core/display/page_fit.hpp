@@ -23,6 +23,6 @@ struct PageLayout {
 
 // The image fitted to the page keeping its proportions, scaled to 90 % and centred; the title centred near
 // the top, the caption near the bottom left. titleWidth is the printed width of the title.
-PageLayout FitPage(int imageWidth, int imageHeight, int pageWidth, int pageHeight, int titleWidth);
+PageLayout fitPage(int imageWidth, int imageHeight, int pageWidth, int pageHeight, int titleWidth);
 
 } // namespace velmor

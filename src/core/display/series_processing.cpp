@@ -4,13 +4,13 @@
 
 namespace velmor {
 
-SmoothingSplit SplitSmoothing(int width) noexcept {
+SmoothingSplit splitSmoothing(int width) noexcept {
     const int w = std::max(width, 1);
     const int half = w / 2;
     return {half, w % 2 == 0 ? half - 1 : half};
 }
 
-std::size_t GroupCount(std::size_t measurements, int cumulation) noexcept {
+std::size_t groupCount(std::size_t measurements, int cumulation) noexcept {
     const auto size = static_cast<std::size_t>(std::max(cumulation, 1));
     const std::size_t whole = measurements / size;
     const std::size_t twiceRest = 2 * (measurements % size);
@@ -19,7 +19,7 @@ std::size_t GroupCount(std::size_t measurements, int cumulation) noexcept {
     return whole;
 }
 
-std::vector<double> CumulateGroups(std::span<const double> values, int cumulation, bool peakFilter,
+std::vector<double> cumulateGroups(std::span<const double> values, int cumulation, bool peakFilter,
                                    int peakFactor) {
     const std::size_t length = values.size();
     const auto size = static_cast<std::size_t>(std::max(cumulation, 1));
@@ -37,7 +37,7 @@ std::vector<double> CumulateGroups(std::span<const double> values, int cumulatio
     }
     if (size == 1)
         return counted; // one measurement per group: the means are the values
-    std::vector<double> means(GroupCount(length, cumulation));
+    std::vector<double> means(groupCount(length, cumulation));
     for (std::size_t g = 0; g < means.size(); ++g) {
         const std::size_t first = g * size;
         const std::size_t end = std::min(first + size, length);
@@ -53,7 +53,7 @@ namespace {
 
 // The smoothed values of groups first to first + out.size() - 1.
 void smoothInto(std::span<const double> groupMeans, int width, std::size_t first, std::span<double> out) {
-    const SmoothingSplit split = SplitSmoothing(width);
+    const SmoothingSplit split = splitSmoothing(width);
     const auto before = static_cast<std::size_t>(split.before);
     const auto after = static_cast<std::size_t>(split.after);
     const std::size_t windowSize = before + after + 1;
@@ -90,21 +90,21 @@ void smoothInto(std::span<const double> groupMeans, int width, std::size_t first
 
 } // namespace
 
-std::vector<double> SmoothGroups(std::span<const double> groupMeans, int width) {
+std::vector<double> smoothGroups(std::span<const double> groupMeans, int width) {
     std::vector<double> smoothed(groupMeans.size());
     smoothInto(groupMeans, width, 0, smoothed);
     return smoothed;
 }
 
-PlottedSerie DrawSerie(std::span<const double> values, std::span<const DateTime> times,
-                       const SerieSettings& settings) {
+PlottedSeries drawSeries(std::span<const double> values, std::span<const DateTime> times,
+                         const SerieSettings& settings) {
     const std::size_t length = std::min(values.size(), times.size());
     const auto size = static_cast<std::size_t>(std::max(settings.cumulation, 1));
     // Without cumulation or filter the group means are the values themselves.
     std::vector<double> cumulated;
     std::span<const double> means = values.first(length);
     if (size > 1 || settings.peakFilter) {
-        cumulated = CumulateGroups(means, settings.cumulation, settings.peakFilter, settings.peakFactor);
+        cumulated = cumulateGroups(means, settings.cumulation, settings.peakFilter, settings.peakFactor);
         means = cumulated;
     }
     auto inRange = [&](std::size_t group) {
@@ -115,7 +115,7 @@ PlottedSerie DrawSerie(std::span<const double> values, std::span<const DateTime>
     std::size_t first = 0;
     while (first < means.size() && !inRange(first))
         ++first;
-    PlottedSerie serie;
+    PlottedSeries serie;
     if (first == means.size())
         return serie;
     std::size_t last = means.size() - 1;
@@ -141,7 +141,7 @@ PlottedSerie DrawSerie(std::span<const double> values, std::span<const DateTime>
     return serie;
 }
 
-PlotPoints DrawArea(std::span<const double> values, std::span<const DateTime> times, DateTime displayStart,
+PlotPoints drawArea(std::span<const double> values, std::span<const DateTime> times, DateTime displayStart,
                     DateTime displayEnd) {
     const std::size_t length = std::min(values.size(), times.size());
     auto inRange = [&](std::size_t k) { return times[k] >= displayStart && times[k] <= displayEnd; };

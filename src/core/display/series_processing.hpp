@@ -19,19 +19,19 @@ struct SmoothingSplit {
     int before = 0;
     int after = 0;
 };
-SmoothingSplit SplitSmoothing(int width) noexcept;
+SmoothingSplit splitSmoothing(int width) noexcept;
 
 // L / cumulation rounded to the nearest integer, a half going to the even neighbour.
-std::size_t GroupCount(std::size_t measurements, int cumulation) noexcept;
+std::size_t groupCount(std::size_t measurements, int cumulation) noexcept;
 
 // The mean of every group, each value first passed through the peak filter when it is on. The last group
 // may reach past the end of the series (L / cumulation rounded up): its mean is taken over the measurements
 // that exist, nothing beyond the series is read.
-std::vector<double> CumulateGroups(std::span<const double> values, int cumulation, bool peakFilter,
+std::vector<double> cumulateGroups(std::span<const double> values, int cumulation, bool peakFilter,
                                    int peakFactor);
 
 // The centred moving mean of the group means, its window cut at both ends of the series.
-std::vector<double> SmoothGroups(std::span<const double> groupMeans, int width);
+std::vector<double> smoothGroups(std::span<const double> groupMeans, int width);
 
 struct SerieSettings {
     int cumulation = 1;
@@ -42,7 +42,7 @@ struct SerieSettings {
     DateTime displayEnd = 0;
 };
 
-struct PlottedSerie {
+struct PlottedSeries {
     PlotPoints points;
     // Index (from 0) of the group of the first point; nothing when no group time lies in the display range.
     std::optional<int> firstShownGroup;
@@ -50,11 +50,11 @@ struct PlottedSerie {
 
 // The points of one measurement series: one per group whose first measurement's time lies in the display
 // range, at that time.
-PlottedSerie DrawSerie(std::span<const double> values, std::span<const DateTime> times,
-                       const SerieSettings& settings);
+PlottedSeries drawSeries(std::span<const double> values, std::span<const DateTime> times,
+                         const SerieSettings& settings);
 
 // The points of one strip: every measurement in the display range, as it is.
-PlotPoints DrawArea(std::span<const double> values, std::span<const DateTime> times, DateTime displayStart,
+PlotPoints drawArea(std::span<const double> values, std::span<const DateTime> times, DateTime displayStart,
                     DateTime displayEnd);
 
 } // namespace velmor

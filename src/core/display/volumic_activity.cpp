@@ -25,25 +25,25 @@ long long floorDiv(long long a, long long b) noexcept {
 
 } // namespace
 
-Duration PeriodDuration(DateTime start, DateTime end) noexcept {
+Duration periodDuration(DateTime start, DateTime end) noexcept {
     const long long minutes = floorDiv(milliseconds(start, end), kMillisecondsPerMinute);
     const long long days = floorDiv(minutes, 1440);
     const long long rest = minutes - days * 1440;
     return {days, static_cast<int>(rest / 60), static_cast<int>(rest % 60)};
 }
 
-std::string DurationText(DateTime start, DateTime end) {
-    const Duration d = PeriodDuration(start, end);
+std::string durationText(DateTime start, DateTime end) {
+    const Duration d = periodDuration(start, end);
     std::string text = d.days != 0 ? formatInt(d.days) + " j " : std::string();
     return text + formatInt(d.hours) + " h " + formatInt(d.minutes) + " m";
 }
 
-long long WholeHours(DateTime start, DateTime end) noexcept {
+long long wholeHours(DateTime start, DateTime end) noexcept {
     return floorDiv(milliseconds(start, end), kMillisecondsPerHour);
 }
 
-FieldOnExit StartFieldOnExit(DateTime start, DateTime end, DateTime displayStart) noexcept {
-    FieldOnExit field{start, false};
+ClampedTime clampActivityStart(DateTime start, DateTime end, DateTime displayStart) noexcept {
+    ClampedTime field{start, false};
     if (start < displayStart)
         field = {displayStart, true};
     if (start > end)
@@ -51,8 +51,8 @@ FieldOnExit StartFieldOnExit(DateTime start, DateTime end, DateTime displayStart
     return field;
 }
 
-FieldOnExit EndFieldOnExit(DateTime start, DateTime end, DateTime displayEnd) noexcept {
-    FieldOnExit field{end, false};
+ClampedTime clampActivityEnd(DateTime start, DateTime end, DateTime displayEnd) noexcept {
+    ClampedTime field{end, false};
     if (end < start)
         field = {start, true};
     if (end > displayEnd)
@@ -60,7 +60,7 @@ FieldOnExit EndFieldOnExit(DateTime start, DateTime end, DateTime displayEnd) no
     return field;
 }
 
-PeriodMean SeriesMean(const PlotPoints& points, DateTime start, DateTime end) {
+PeriodMean seriesMean(const PlotPoints& points, DateTime start, DateTime end) {
     PeriodMean result;
     double sum = 0;
     for (std::size_t k = 0; k < points.size(); ++k)
@@ -73,7 +73,7 @@ PeriodMean SeriesMean(const PlotPoints& points, DateTime start, DateTime end) {
     return result;
 }
 
-std::optional<ThresholdInputs> ReadThresholdInputs(const HeaderValues& header) {
+std::optional<ThresholdInputs> readThresholdInputs(const HeaderValues& header) {
     const auto d = tryParseReal(header[36]);
     const auto c = tryParseReal(header[37]);
     const auto b = tryParseReal(header[38]);
@@ -82,7 +82,7 @@ std::optional<ThresholdInputs> ReadThresholdInputs(const HeaderValues& header) {
     return ThresholdInputs{*d, *c, *b};
 }
 
-std::optional<double> DetectionThreshold(long long hours, const ThresholdInputs& in) {
+std::optional<double> detectionThreshold(long long hours, const ThresholdInputs& in) {
     if (hours == 0 || in.backgroundHours == 0)
         return std::nullopt;
     const double inverse = 1.0 / static_cast<double>(hours);
@@ -92,7 +92,7 @@ std::optional<double> DetectionThreshold(long long hours, const ThresholdInputs&
     return std::isfinite(threshold) ? std::optional<double>(threshold) : std::nullopt;
 }
 
-ActivityTexts FormatActivity(std::optional<double> mean, std::optional<double> threshold) {
+ActivityTexts formatActivity(std::optional<double> mean, std::optional<double> threshold) {
     ActivityTexts texts{kNoValue, kNoValue};
     if (threshold)
         texts.threshold = formatInt(roundToInt(*threshold));
@@ -101,21 +101,21 @@ ActivityTexts FormatActivity(std::optional<double> mean, std::optional<double> t
     return texts;
 }
 
-std::optional<int> ActivityWindow(const std::array<bool, 5>& visible, const std::array<int, 4>& quantities) {
+std::optional<int> activityWindow(const std::array<bool, 5>& visible, const std::array<int, 4>& quantities) {
     for (int n = 1; n <= kMeasurementWindows; ++n)
         if (visible[n] && quantities[n] == QtyRadonActivity)
             return n;
     return std::nullopt;
 }
 
-ActivityResult ApplyActivity(MeasurementData& data, DisplayState& state, DateTime start, DateTime end,
-                             const std::array<const PlotPoints*, kMeasurementWindows>& qualifying) {
+ActivityResult computeActivity(MeasurementData& data, DisplayState& state, DateTime start, DateTime end,
+                               const std::array<const PlotPoints*, kMeasurementWindows>& qualifying) {
     data.activityReset = false;
     ActivityResult result;
-    result.hours = WholeHours(start, end);
-    state.ActivityStart = start;
-    state.ActivityEnd = end;
-    if (start < data.series.FirstMeasurementTime || end > data.series.LastMeasurementTime) {
+    result.hours = wholeHours(start, end);
+    state.activityStart = start;
+    state.activityEnd = end;
+    if (start < data.series.firstMeasurementTime || end > data.series.lastMeasurementTime) {
         result.status = ActivityStatus::OutsideFile;
         return result;
     }
@@ -127,15 +127,15 @@ ActivityResult ApplyActivity(MeasurementData& data, DisplayState& state, DateTim
     for (int n = 0; n < kMeasurementWindows; ++n) {
         if (!qualifying[n])
             continue;
-        PeriodMean period = SeriesMean(*qualifying[n], start, end);
+        PeriodMean period = seriesMean(*qualifying[n], start, end);
         result.mean = period.mean;
         result.points = period.highlight.size();
         result.highlights[n] = std::move(period.highlight);
     }
-    if (const auto inputs = ReadThresholdInputs(data.header))
-        result.threshold = DetectionThreshold(result.hours, *inputs);
-    result.texts = FormatActivity(result.mean, result.threshold);
-    result.iso = Iso11929ForPeriod(data, start, end);
+    if (const auto inputs = readThresholdInputs(data.header))
+        result.threshold = detectionThreshold(result.hours, *inputs);
+    result.texts = formatActivity(result.mean, result.threshold);
+    result.iso = iso11929ForPeriod(data, start, end);
     return result;
 }
 

@@ -27,28 +27,28 @@ struct Duration {
     int hours = 0;
     int minutes = 0;
 };
-Duration PeriodDuration(DateTime start, DateTime end) noexcept;
+Duration periodDuration(DateTime start, DateTime end) noexcept;
 // "1 j 2 h 30 m", or "0 h 45 m" for a period shorter than a day.
-std::string DurationText(DateTime start, DateTime end);
+std::string durationText(DateTime start, DateTime end);
 // Whole hours of end - start, exactly in the same sense.
-long long WholeHours(DateTime start, DateTime end) noexcept;
+long long wholeHours(DateTime start, DateTime end) noexcept;
 
 // A date field after the user leaves it: the value it then holds and whether the rule rewrote it.
-struct FieldOnExit {
+struct ClampedTime {
     DateTime value = 0;
     bool rewritten = false;
 };
 // Start field: not before the display start, and not after the end.
-FieldOnExit StartFieldOnExit(DateTime start, DateTime end, DateTime displayStart) noexcept;
+ClampedTime clampActivityStart(DateTime start, DateTime end, DateTime displayStart) noexcept;
 // End field: not before the start, and not after the display end.
-FieldOnExit EndFieldOnExit(DateTime start, DateTime end, DateTime displayEnd) noexcept;
+ClampedTime clampActivityEnd(DateTime start, DateTime end, DateTime displayEnd) noexcept;
 
 struct PeriodMean {
     PlotPoints highlight;       // the points inside the period, for the window's highlight series
     std::optional<double> mean; // nothing when the period holds no point
 };
 // The mean of the points whose time lies in [start, end], both ends included.
-PeriodMean SeriesMean(const PlotPoints& points, DateTime start, DateTime end);
+PeriodMean seriesMean(const PlotPoints& points, DateTime start, DateTime end);
 
 // Radon coefficient D, background rate C and background count time B of sensor 1.
 struct ThresholdInputs {
@@ -57,10 +57,10 @@ struct ThresholdInputs {
     double backgroundHours = 0; // B, element 38
 };
 // Nothing when one of the three is not a decimal number.
-std::optional<ThresholdInputs> ReadThresholdInputs(const HeaderValues& header);
+std::optional<ThresholdInputs> readThresholdInputs(const HeaderValues& header);
 // 2 D (1/t + sqrt(1/t^2 + (1/t + 1/B) C)) for t whole hours; nothing when it has no finite value (t or B
 // zero, a negative root).
-std::optional<double> DetectionThreshold(long long hours, const ThresholdInputs& inputs);
+std::optional<double> detectionThreshold(long long hours, const ThresholdInputs& inputs);
 
 // The result fields: the mean rounded (halves to even) or "< Dt" when below the threshold; the threshold
 // rounded the same way.
@@ -68,11 +68,11 @@ struct ActivityTexts {
     std::string mean;
     std::string threshold;
 };
-ActivityTexts FormatActivity(std::optional<double> mean, std::optional<double> threshold);
+ActivityTexts formatActivity(std::optional<double> mean, std::optional<double> threshold);
 
 // The measurement window the dialog opens at: the first shown window drawing radon in Bq/m3.
 // visible and quantities are indexed by window number (1 to 3).
-std::optional<int> ActivityWindow(const std::array<bool, 5>& visible, const std::array<int, 4>& quantities);
+std::optional<int> activityWindow(const std::array<bool, 5>& visible, const std::array<int, 4>& quantities);
 
 enum class ActivityStatus {
     OutsideFile, // the period reaches outside the loaded file: only stored
@@ -97,7 +97,7 @@ struct ActivityResult {
 // one whole hour, computes the mean over each qualifying window's points (a window whose list shows radon in
 // Bq/m3 and whose box is checked; nullptr for the others). The last qualifying window gives the result;
 // the ISO 11929 result comes from the raw measurements.
-ActivityResult ApplyActivity(MeasurementData& data, DisplayState& state, DateTime start, DateTime end,
-                             const std::array<const PlotPoints*, kMeasurementWindows>& qualifying);
+ActivityResult computeActivity(MeasurementData& data, DisplayState& state, DateTime start, DateTime end,
+                               const std::array<const PlotPoints*, kMeasurementWindows>& qualifying);
 
 } // namespace velmor

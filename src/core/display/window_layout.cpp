@@ -10,7 +10,7 @@ constexpr int kBottomMargin = 64;
 constexpr int kSideMargins = 24;
 } // namespace
 
-WindowLayout LayOutWindows(const std::array<bool, 5>& windowVisible, const LayoutFrame& frame) {
+WindowLayout layOutWindows(const std::array<bool, 5>& windowVisible, const LayoutFrame& frame) {
     const bool* visible = windowVisible.data() + 1;
     WindowLayout layout;
     const int width = frame.width - kSideMargins;

@@ -26,7 +26,7 @@ struct LayoutFrame {
     int controlHeight = 64; // Window4
 };
 
-// windowVisible: WindowVisible of the display state (elements 1 to 4).
-WindowLayout LayOutWindows(const std::array<bool, 5>& windowVisible, const LayoutFrame& frame);
+// windowVisible: windowVisible of the display state (elements 1 to 4).
+WindowLayout layOutWindows(const std::array<bool, 5>& windowVisible, const LayoutFrame& frame);
 
 } // namespace velmor

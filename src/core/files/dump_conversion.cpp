@@ -27,7 +27,7 @@ void writeHeaderLine(OutputFile& out, const std::string& label, const std::strin
 bool convert(const std::filesystem::path& dump, const std::filesystem::path& measurementFile,
              const MeasurementData& data, const Labels& labels, const ProgressCallback& progress) {
     const std::string& countText = data.header.masterField(master::kSensorNumber);
-    const int sensorCount = data.header.SensorCount();
+    const int sensorCount = data.header.sensorCount();
     if (sensorCount < 0 || sensorCount > kMaxHeaderSensors)
         throw FileContentError(dump, 0, countText, "is not a sensor count the header can hold (0 to 15)");
 
@@ -51,8 +51,8 @@ bool convert(const std::filesystem::path& dump, const std::filesystem::path& mea
 
     // A short last record keeps the bytes of the block before in its missing places, as the probe's own
     // tools did; an empty dump gives no record at all.
-    std::array<unsigned char, RecordLength> block{};
-    const std::size_t recordBytes = static_cast<std::size_t>(sensorCount + 1) * RecordLength;
+    std::array<unsigned char, kRecordLength> block{};
+    const std::size_t recordBytes = static_cast<std::size_t>(sensorCount + 1) * kRecordLength;
     std::vector<unsigned char> record(recordBytes);
     std::uint64_t position = 0;
     int lastPercent = -1;
@@ -64,9 +64,9 @@ bool convert(const std::filesystem::path& dump, const std::filesystem::path& mea
             break;
         }
         for (int b = 0; b <= sensorCount; ++b) {
-            const std::size_t offset = static_cast<std::size_t>(b) * RecordLength;
+            const std::size_t offset = static_cast<std::size_t>(b) * kRecordLength;
             if (offset < got)
-                std::copy_n(record.begin() + offset, std::min<std::size_t>(RecordLength, got - offset),
+                std::copy_n(record.begin() + offset, std::min<std::size_t>(kRecordLength, got - offset),
                             block.begin());
             out.write(DecimalBytes::text(static_cast<unsigned char>(b)));
             for (unsigned char byte : block) {
@@ -96,7 +96,7 @@ bool convert(const std::filesystem::path& dump, const std::filesystem::path& mea
 }
 } // namespace
 
-bool ConvertDump(const std::filesystem::path& dump, const std::filesystem::path& measurementFile,
+bool convertDump(const std::filesystem::path& dump, const std::filesystem::path& measurementFile,
                  const MeasurementData& data, const Labels& labels, const ProgressCallback& progress) {
     try {
         return convert(dump, measurementFile, data, labels, progress);

@@ -14,7 +14,7 @@ namespace velmor {
 // renamed into it once complete: on failure the previous file stays whole. Throws FileError, and
 // ConversionError or FileContentError for a sensor count that is not a whole number from 0 to 15. Returns
 // false if cancelled.
-bool ConvertDump(const std::filesystem::path& dump, const std::filesystem::path& measurementFile,
+bool convertDump(const std::filesystem::path& dump, const std::filesystem::path& measurementFile,
                  const MeasurementData& data, const Labels& labels, const ProgressCallback& progress = {});
 
 } // namespace velmor

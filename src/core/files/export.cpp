@@ -31,7 +31,7 @@ void composeRecordLine(std::string& line, const MasterValues& m, DateTime time, 
         line += text;
         line += '\t';
     };
-    auto bit = [&](int n) { field(BitOf(m.status, n) ? "1" : "0"); };
+    auto bit = [&](int n) { field(bitOf(m.status, n) ? "1" : "0"); };
     line.clear();
     field(formatInt(m.recordNumber));
     field(formatDateTime(time, kDateTimeSecondsPattern));
@@ -69,11 +69,11 @@ int exportHeader(LineReader& reader, OutputFile& out, MeasurementData& data, con
     data.picVersion = readHeaderValue(reader);
     writeLabelLine(out, "PIC Version", data.picVersion);
     data.measurementCount =
-        atCurrentLine(reader, [&] { return parseInt(HeaderLineValue(reader.readLine())); });
+        atCurrentLine(reader, [&] { return parseInt(headerLineValue(reader.readLine())); });
     writeLabelLine(out, "#Measurements", formatInt(data.measurementCount));
     const std::string_view counterLine = reader.readLine();
     if (counterLine.find("Compteur") != std::string_view::npos) {
-        data.operatingHours = atCurrentLine(reader, [&] { return parseInt(HeaderLineValue(counterLine)); });
+        data.operatingHours = atCurrentLine(reader, [&] { return parseInt(headerLineValue(counterLine)); });
         writeLabelLine(out, "Compteur", formatInt(data.operatingHours));
     }
     out.write(kCrLf);
@@ -129,7 +129,7 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 }
 } // namespace
 
-bool ExportMeasurements(const std::filesystem::path& source, const std::filesystem::path& destination,
+bool exportMeasurements(const std::filesystem::path& source, const std::filesystem::path& destination,
                         MeasurementData& data, const Labels& labels, const ProgressCallback& progress) {
     data.loadReport = {};
     if (sameFile(source, destination))

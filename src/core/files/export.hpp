@@ -17,7 +17,7 @@ namespace velmor {
 // (not a measurement file, no record) and FileContentError (a line out of step, too many sensors, no
 // record that can be dated); their message then says that nothing was written.
 // Returns false if cancelled through the progress callback.
-bool ExportMeasurements(const std::filesystem::path& source, const std::filesystem::path& destination,
+bool exportMeasurements(const std::filesystem::path& source, const std::filesystem::path& destination,
                         MeasurementData& data, const Labels& labels, const ProgressCallback& progress = {});
 
 } // namespace velmor

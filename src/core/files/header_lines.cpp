@@ -43,7 +43,7 @@ InvalidFileError noRecordError(const LineReader& reader, long measurementsLine) 
 }
 
 std::string readHeaderValue(LineReader& reader) {
-    return cp1252ToUtf8(HeaderLineValue(reader.readLine()));
+    return cp1252ToUtf8(headerLineValue(reader.readLine()));
 }
 
 SensorCoefficients headerCoefficients(const LineReader& reader, const HeaderValues& header) {

@@ -2,9 +2,9 @@
 
 namespace velmor {
 
-void MeasurementSeries::ClearSeries() {
-    MeasurementTimes.clear();
-    MeasurementTimes.shrink_to_fit();
+void MeasurementSeries::clearSeries() {
+    measurementTimes.clear();
+    measurementTimes.shrink_to_fit();
     radonCounts.clear();
     radonCounts.shrink_to_fit();
     periodMinutes.clear();
@@ -15,8 +15,8 @@ void MeasurementSeries::ClearSeries() {
     }
 }
 
-void MeasurementSeries::GrowSeries() {
-    MeasurementTimes.push_back(0.0);
+void MeasurementSeries::growSeries() {
+    measurementTimes.push_back(0.0);
     radonCounts.push_back(0);
     periodMinutes.push_back(0);
     for (auto& array : values_)
@@ -24,7 +24,7 @@ void MeasurementSeries::GrowSeries() {
 }
 
 void MeasurementSeries::reserve(std::size_t records) {
-    MeasurementTimes.reserve(records);
+    measurementTimes.reserve(records);
     radonCounts.reserve(records);
     periodMinutes.reserve(records);
     for (auto& array : values_)
@@ -32,7 +32,7 @@ void MeasurementSeries::reserve(std::size_t records) {
 }
 
 std::size_t MeasurementSeries::byteSize() const noexcept {
-    return (values_.size() + 1) * MeasurementTimes.size() * sizeof(double) +
+    return (values_.size() + 1) * measurementTimes.size() * sizeof(double) +
            (radonCounts.size() + periodMinutes.size()) * sizeof(std::int32_t);
 }
 

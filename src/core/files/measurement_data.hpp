@@ -37,7 +37,7 @@ inline constexpr int QuantityCount = kQuantityCount;
 // The series have room for four sensors.
 inline constexpr int kSeriesSensorSlots = 4;
 // Bytes of one block of a measurement record.
-inline constexpr int RecordLength = 16;
+inline constexpr int kRecordLength = 16;
 
 // Quantities 1 to 7 and 9 come from a sensor line (slot = sensor - 1); the others from the master line (slot
 // 0).
@@ -47,9 +47,9 @@ constexpr bool isSensorQuantity(int quantity) noexcept {
 
 class MeasurementSeries {
 public:
-    std::vector<DateTime> MeasurementTimes;
-    DateTime FirstMeasurementTime = 0;
-    DateTime LastMeasurementTime = 0;
+    std::vector<DateTime> measurementTimes;
+    DateTime firstMeasurementTime = 0;
+    DateTime lastMeasurementTime = 0;
 
     // Per measurement, what the radon conversions of sensor 1 started from: the raw pulse count and the
     // integration period in minutes handed to the conversion. The counting statistics need them; the
@@ -63,11 +63,11 @@ public:
         return values_.at(arrayIndex(quantity, slot));
     }
     // The common length of all 73 arrays.
-    std::size_t length() const noexcept { return MeasurementTimes.size(); }
+    std::size_t length() const noexcept { return measurementTimes.size(); }
 
-    void ClearSeries();
+    void clearSeries();
     // Lengthens every array by one zero element.
-    void GrowSeries();
+    void growSeries();
     void reserve(std::size_t records);
     // Bytes held by the arrays' elements.
     std::size_t byteSize() const noexcept;

@@ -24,8 +24,8 @@ void storeMasterValues(MeasurementSeries& series, std::size_t j, const RecordByt
     const MasterValues master = masterValues(bytes);
     series.values(QtyBattery, 0)[j] = master.battery;
     for (int bit = 0; bit <= 7; ++bit)
-        series.values(QtyConnect + bit, 0)[j] = BitOf(master.status, bit);
-    series.values(QtyPower, 0)[j] = BitOf(master.status, 9);
+        series.values(QtyConnect + bit, 0)[j] = bitOf(master.status, bit);
+    series.values(QtyPower, 0)[j] = bitOf(master.status, 9);
 }
 
 void storeSensorValues(MeasurementSeries& series, std::size_t j, int sensorNumber, const SensorValues& v) {
@@ -62,18 +62,18 @@ void readHeaderPart(LineReader& reader, MeasurementData& data) {
     reader.readLine(); // "#Measurements": the count is that of the records actually stored
     const std::string_view counterLine = reader.readLine();
     if (counterLine.find(kCounterMarker) != std::string_view::npos)
-        data.operatingHours = tryParseInt(HeaderLineValue(counterLine)).value_or(0);
+        data.operatingHours = tryParseInt(headerLineValue(counterLine)).value_or(0);
 }
 
 } // namespace
 
-LoadResult LoadMeasurementFile(const std::filesystem::path& file, MeasurementData& data,
+LoadResult loadMeasurementFile(const std::filesystem::path& file, MeasurementData& data,
                                const LoadObserver& observer) {
     data.selectionReset = true;
     data.activityReset = true;
     data.loadReport = {};
     MeasurementSeries& series = data.series;
-    series.ClearSeries();
+    series.clearSeries();
 
     LineReader reader(file, observer.shownName);
     long markerLine = 0;
@@ -124,7 +124,7 @@ LoadResult LoadMeasurementFile(const std::filesystem::path& file, MeasurementDat
 
     while (records.next()) {
         ++read;
-        series.GrowSeries();
+        series.growSeries();
         if (!report(j)) {
             cancelled = true;
             break;
@@ -136,9 +136,9 @@ LoadResult LoadMeasurementFile(const std::filesystem::path& file, MeasurementDat
         if (!time)
             continue; // left out, its sensor lines with it
         ++j;
-        series.MeasurementTimes[j] = *time;
+        series.measurementTimes[j] = *time;
         if (j == 0)
-            series.FirstMeasurementTime = *time;
+            series.firstMeasurementTime = *time;
         lastStored = time;
         storeMasterValues(series, j, masterBytes);
         series.periodMinutes[j] = dating.periodMinutes();
@@ -153,7 +153,7 @@ LoadResult LoadMeasurementFile(const std::filesystem::path& file, MeasurementDat
     data.measurementCount = static_cast<int>(j + 1);
     data.loadReport.undatedRecords = dating.undatedRecords();
     data.loadReport.nonPositiveIntervals = dating.nonPositiveIntervals();
-    series.LastMeasurementTime = lastStored.value_or(now);
+    series.lastMeasurementTime = lastStored.value_or(now);
     if (read == 0 && !cancelled) {
         data.loadReport.invalidReason = noRecordError(reader, markerLine).what();
         return LoadResult::InvalidFile;

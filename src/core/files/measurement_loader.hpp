@@ -26,7 +26,7 @@ enum class LoadResult {
 
 // Throws FileError (cannot read), ConversionError (a value that should be a number, with file and line) and
 // FileContentError (more sensors than the series hold). What was stored before a throw stays in memory.
-LoadResult LoadMeasurementFile(const std::filesystem::path& file, MeasurementData& data,
+LoadResult loadMeasurementFile(const std::filesystem::path& file, MeasurementData& data,
                                const LoadObserver& observer = {});
 
 inline constexpr const char* kPeriodWarning = "Erreur p\u00E9riode";

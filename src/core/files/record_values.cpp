@@ -62,7 +62,7 @@ RecordBytes parseRecordLine(std::string_view line) {
 }
 
 MasterValues masterValues(const RecordBytes& b) noexcept {
-    return {b[0] * 256 + b[1], CalcBattery(b[8]), static_cast<std::uint32_t>(b[9] * 256 + b[10])};
+    return {b[0] * 256 + b[1], calcBattery(b[8]), static_cast<std::uint32_t>(b[9] * 256 + b[10])};
 }
 
 SensorValues sensorValues(const RecordBytes& b, std::int32_t periodMinutes,
@@ -72,13 +72,13 @@ SensorValues sensorValues(const RecordBytes& b, std::int32_t periodMinutes,
     SensorValues v;
     const std::int32_t count = b[0] * 65536 + b[1] * 256 + b[2];
     v.pulseCount = count;
-    v.pluviometer = CalcPluviometer(b[3] * 256 + b[4]);
-    v.temperature = CalcTemperature(b[5] * 256 + b[6]);
-    v.humidity = CalcHumidity(b[10] * 256 + b[11], v.temperature);
-    v.pulsesPerHour = CalcPulsesPerHour(count, periodMinutes);
-    v.activity = CalcRadonActivity(count, v.humidity, v.temperature, periodMinutes, k);
-    v.pressure = CalcPressure(b[7] * 256 + b[8], v.temperature, k);
-    v.supply = CalcSupply(b[9]);
+    v.pluviometer = calcPluviometer(b[3] * 256 + b[4]);
+    v.temperature = calcTemperature(b[5] * 256 + b[6]);
+    v.humidity = calcHumidity(b[10] * 256 + b[11], v.temperature);
+    v.pulsesPerHour = calcPulsesPerHour(count, periodMinutes);
+    v.activity = calcRadonActivity(count, v.humidity, v.temperature, periodMinutes, k);
+    v.pressure = calcPressure(b[7] * 256 + b[8], v.temperature, k);
+    v.supply = calcSupply(b[9]);
     v.shock = (b[12] & 0x02) != 0;
     return v;
 }

@@ -251,7 +251,7 @@ void ProbeLink::writeClock(DateTime time) {
 
 void ProbeLink::writeHeader(const HeaderValues& header, const Labels& labels,
                             const std::function<void(int)>& progress) {
-    const int sensors = header.SensorCount();
+    const int sensors = header.sensorCount();
     if (sensors < 0 || sensors > kMaxHeaderSensors)
         throw LinkError({TextId::HeaderSensorCount, {std::to_string(sensors)}});
     auto sendPacket = [&](int block, int field, int chunk, std::string_view text) {

@@ -86,7 +86,7 @@ public:
     // Throws ConversionError when the bytes are not a valid date and time.
     DateTime readClock();
     void writeClock(DateTime time);
-    // Sends the master block and sensor blocks 1 to SensorCount as parameter packets; `progress` gets the
+    // Sends the master block and sensor blocks 1 to sensorCount as parameter packets; `progress` gets the
     // percentage after each field. Throws ConversionError (sensor count not a number) or LinkError (more
     // sensors than the header holds) before any packet is sent.
     void writeHeader(const HeaderValues& header, const Labels& labels,
@@ -94,7 +94,7 @@ public:
     std::optional<std::array<std::uint8_t, 64>> readSensors();
 
     // Streams. Nothing when another stream is running. The header read is `previous` with blocks 0 to the
-    // SensorCount received replaced, once the whole header was read.
+    // sensorCount received replaced, once the whole header was read.
     std::optional<HeaderValues> readHeader(const HeaderValues& previous);
     // Hands the first `measurementCount` records of the memory, without their padding, to `records` as
     // they arrive. The observer hears of the records received, and its abort request stops the stream at the

@@ -148,7 +148,7 @@ std::optional<HeaderValues> ProbeLink::readHeader(const HeaderValues& previous) 
         }
     };
     readBlock(0, probe::headerStreamSize(0));
-    const int sensors = received.SensorCount();
+    const int sensors = received.sensorCount();
     if (sensors < 0 || sensors > kMaxHeaderSensors)
         throw tooManySensors(sensors);
     for (int block = 1; block <= sensors; ++block)
@@ -158,7 +158,7 @@ std::optional<HeaderValues> ProbeLink::readHeader(const HeaderValues& previous) 
 
 MemoryTransfer ProbeLink::readMemory(const HeaderValues& header, int measurementCount,
                                      const RecordReceiver& records, const MemoryStreamObserver& observer) {
-    const int sensors = header.SensorCount();
+    const int sensors = header.sensorCount();
     if (sensors < 0 || sensors > kMaxHeaderSensors)
         throw tooManySensors(sensors);
     const std::size_t recordSize = probe::recordSize(sensors);

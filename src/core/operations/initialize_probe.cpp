@@ -39,7 +39,7 @@ std::string initializationQuestion(const HeaderValues& header) {
     return englishText(initializationQuestionText(header));
 }
 
-InitializeOutcome InitializeProbe(const InitializeContext& context) {
+InitializeOutcome initializeProbe(const InitializeContext& context) {
     ProbeLink& link = context.link;
     UserInterface& ui = context.ui;
     if (const auto refusal = initializationRefusal(context.header)) {
@@ -51,7 +51,7 @@ InitializeOutcome InitializeProbe(const InitializeContext& context) {
         return InitializeOutcome::Refused;
     // A sensor count that is not a number would stop the write half way: refuse it before the probe is
     // stopped and its parameters erased.
-    (void)context.header.SensorCount();
+    (void)context.header.sensorCount();
 
     WorkflowStatus status(context.status);
     auto connection = ProbeConnection::open(link, ui);
@@ -68,10 +68,10 @@ InitializeOutcome InitializeProbe(const InitializeContext& context) {
     status.show("Sending Parameters...");
     link.writeHeader(context.header, context.labels, [&](int percent) { status.progress(percent); });
     status.show("Checking Parameters...");
-    context.header.CopyHeaderReference();
+    context.header.copyHeaderReference();
     // A read-back that did not happen leaves the header as sent: it must not pass for a verified one.
     const auto readBack = link.readHeader(context.header);
-    const bool verified = readBack && readBack->HeaderMatchesReference();
+    const bool verified = readBack && readBack->headerMatchesReference();
     if (readBack)
         context.header = *readBack;
     connection->close();

@@ -65,6 +65,6 @@ std::optional<std::string> initializationRefusal(const HeaderValues& header);
 // "The selected measurement period is : 15 mn" then the warning that the memory will be erased.
 std::string initializationQuestion(const HeaderValues& header);
 
-InitializeOutcome InitializeProbe(const InitializeContext& context);
+InitializeOutcome initializeProbe(const InitializeContext& context);
 
 } // namespace velmor

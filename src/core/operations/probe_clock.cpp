@@ -17,7 +17,7 @@ std::string_view trimmed(std::string_view text) {
 }
 } // namespace
 
-std::optional<DateTime> ReadProbeClock(ProbeLink& link, UserInterface& ui) {
+std::optional<DateTime> readProbeClock(ProbeLink& link, UserInterface& ui) {
     auto connection = ProbeConnection::open(link, ui);
     if (!connection)
         return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<DateTime> ReadProbeClock(ProbeLink& link, UserInterface& ui) {
     return clock;
 }
 
-std::optional<DateTime> SetProbeClock(ProbeLink& link, UserInterface& ui, DateTime clock) {
+std::optional<DateTime> setProbeClock(ProbeLink& link, UserInterface& ui, DateTime clock) {
     auto connection = ProbeConnection::open(link, ui);
     if (!connection)
         return std::nullopt;
@@ -36,7 +36,7 @@ std::optional<DateTime> SetProbeClock(ProbeLink& link, UserInterface& ui, DateTi
     return now;
 }
 
-std::optional<ProbeSummary> PrepareInitialization(ProbeLink& link, UserInterface& ui,
+std::optional<ProbeSummary> prepareInitialization(ProbeLink& link, UserInterface& ui,
                                                   std::optional<DateTime> newClock, DateTime pressedAt,
                                                   const HeaderValues& heldHeader,
                                                   const std::string& heldVersion) {

@@ -16,16 +16,16 @@ class UserInterface;
 
 // The probe's clock; nothing after "Connexion Failed !". Bytes that are not a date throw ConversionError
 // (the probe is released all the same).
-std::optional<DateTime> ReadProbeClock(ProbeLink& link, UserInterface& ui);
+std::optional<DateTime> readProbeClock(ProbeLink& link, UserInterface& ui);
 
 // Sets the probe's clock and reads it back; nothing after "Connexion Failed !".
-std::optional<DateTime> SetProbeClock(ProbeLink& link, UserInterface& ui, DateTime clock);
+std::optional<DateTime> setProbeClock(ProbeLink& link, UserInterface& ui, DateTime clock);
 
 // "Keep" (no clock) or "Modify" (the clock to write): reads version, counter, record count and header, and
 // sets the launch date and time (master fields 5 and 6) to `pressedAt`, the moment the button was pressed.
 // `heldHeader` and `heldVersion` are what the program holds so far. Nothing after "Connexion Failed !", with
 // nothing sent.
-std::optional<ProbeSummary> PrepareInitialization(ProbeLink& link, UserInterface& ui,
+std::optional<ProbeSummary> prepareInitialization(ProbeLink& link, UserInterface& ui,
                                                   std::optional<DateTime> newClock, DateTime pressedAt,
                                                   const HeaderValues& heldHeader,
                                                   const std::string& heldVersion);

@@ -6,7 +6,7 @@
 
 namespace velmor {
 
-std::optional<ProbeSummary> ReadProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status,
+std::optional<ProbeSummary> readProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status,
                                                 const HeaderValues& heldHeader,
                                                 const std::string& heldVersion) {
     WorkflowStatus shown(status);
@@ -20,10 +20,10 @@ std::optional<ProbeSummary> ReadProbeParameters(ProbeLink& link, UserInterface& 
     return summary;
 }
 
-WriteParametersOutcome WriteProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status,
+WriteParametersOutcome writeProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status,
                                             const HeaderValues& header, const Labels& labels) {
     // Refused before the probe's parameters are erased, not half way through the write.
-    (void)header.SensorCount();
+    (void)header.sensorCount();
     WorkflowStatus shown(status);
     auto connection = ProbeConnection::open(link, ui);
     if (!connection)

@@ -26,14 +26,14 @@ enum class WriteParametersOutcome { ConnectionFailed, CommunicationFailure, Writ
 // Version, counter, record count and header; a failed request gives the link's neutral values (and
 // `heldHeader`, `heldVersion`), "OK !" all the same. Nothing after "Connexion Failed !". `status`: the
 // dialog's status line, none for no window.
-std::optional<ProbeSummary> ReadProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status,
+std::optional<ProbeSummary> readProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status,
                                                 const HeaderValues& heldHeader,
                                                 const std::string& heldVersion);
 
-// Erases the probe's parameters and writes the header's master block and sensors 1 to SensorCount, the
+// Erases the probe's parameters and writes the header's master block and sensors 1 to sensorCount, the
 // dialog's progress bar following. A sensor count that is not a number throws ConversionError before
 // anything is sent.
-WriteParametersOutcome WriteProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status,
+WriteParametersOutcome writeProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status,
                                             const HeaderValues& header, const Labels& labels);
 
 } // namespace velmor

@@ -45,7 +45,7 @@ std::string nextMaintenanceText(const std::string& value) {
            value.substr(std::min<std::size_t>(3, value.size()), 4);
 }
 
-ReadProbeResult ReadAllData(const ReadProbeContext& context) {
+ReadProbeResult readAllData(const ReadProbeContext& context) {
     ReadProbeResult result;
     ProbeLink& link = context.link;
     // Declared before the connection, so that the probe is disconnected before the windows close.
@@ -102,7 +102,7 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
     // The transfer is over: what arrived is converted whole, so Cancel has nothing left to stop.
     context.readingWindow.setCancellable(false);
     context.readingWindow.setOperation(englishPattern(TextId::ProcessingData));
-    ConvertDump(dumpFile, workingFile, probe, context.labels, [&](int percent) {
+    convertDump(dumpFile, workingFile, probe, context.labels, [&](int percent) {
         context.readingWindow.setProgress(percent);
         return true;
     });
@@ -120,7 +120,7 @@ ReadProbeResult ReadAllData(const ReadProbeContext& context) {
             return true;
         };
     }
-    const LoadResult loaded = LoadMeasurementFile(workingFile, context.data, observer);
+    const LoadResult loaded = loadMeasurementFile(workingFile, context.data, observer);
     if (std::exchange(open.calculationShown, false))
         context.calculationWindow->close();
     if (loaded != LoadResult::Loaded) {

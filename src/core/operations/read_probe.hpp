@@ -70,7 +70,7 @@ struct ReadProbeResult {
     int recordsRead = 0;     // records converted into the working file
 };
 
-ReadProbeResult ReadAllData(const ReadProbeContext& context);
+ReadProbeResult readAllData(const ReadProbeContext& context);
 
 // The reading window's next-maintenance text from master field 8 ("04/2008" gives "April 2008"), in English
 // whatever the interface language; a value whose first two characters are not a month 1 to 12 is shown

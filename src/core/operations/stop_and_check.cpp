@@ -13,7 +13,7 @@ public:
 };
 } // namespace
 
-StopOutcome StopProbe(ProbeLink& link, UserInterface& ui, bool confirm) {
+StopOutcome stopProbe(ProbeLink& link, UserInterface& ui, bool confirm) {
     if (confirm &&
         ui.showMessage({MessageKind::Warning, kStopQuestionText, Button::Ok | Button::Cancel}) != Button::Ok)
         return StopOutcome::Declined;
@@ -27,7 +27,7 @@ StopOutcome StopProbe(ProbeLink& link, UserInterface& ui, bool confirm) {
     return StopOutcome::Stopped;
 }
 
-std::optional<SensorCheckText> CheckSensors(ProbeLink& link) {
+std::optional<SensorCheckText> checkSensors(ProbeLink& link) {
     Silence silence;
     auto connection = ProbeConnection::open(link, silence);
     if (!connection)

@@ -16,10 +16,10 @@ enum class StopOutcome { Declined, ConnectionFailed, Stopped };
 
 // Asks "Stop the probe ?" unless `confirm` is false (the caller asked already); sends nothing without OK. A
 // failed connection is not reported, beyond what the link says while connecting.
-StopOutcome StopProbe(ProbeLink& link, UserInterface& ui, bool confirm = true);
+StopOutcome stopProbe(ProbeLink& link, UserInterface& ui, bool confirm = true);
 
 // The probe's current sensor data as the check window shows it; nothing when the probe cannot be reached or
 // does not answer (no message: the window keeps what it shows).
-std::optional<SensorCheckText> CheckSensors(ProbeLink& link);
+std::optional<SensorCheckText> checkSensors(ProbeLink& link);
 
 } // namespace velmor

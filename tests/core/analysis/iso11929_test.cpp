@@ -54,7 +54,7 @@ TEST(Iso11929, HandWorkedFigures) {
          40.735164912914892},
     };
     for (const Case& c : cases) {
-        const Iso11929Limits l = ComputeIso11929(c.in);
+        const Iso11929Limits l = computeIso11929(c.in);
         EXPECT_NEAR(l.activity, c.activity, 1e-9);
         EXPECT_NEAR(l.standardUncertainty, c.uncertainty, 1e-9);
         EXPECT_NEAR(l.decisionThreshold, c.threshold, 1e-9);
@@ -86,8 +86,8 @@ MeasurementData hourly(const std::vector<int>& counts) {
     data.header.field(1, sensor::kHumidityB3) = "1";
     auto& s = data.series;
     for (std::size_t j = 0; j < counts.size(); ++j) {
-        s.GrowSeries();
-        s.MeasurementTimes[j] = at(9 + static_cast<int>(j), 0);
+        s.growSeries();
+        s.measurementTimes[j] = at(9 + static_cast<int>(j), 0);
         s.radonCounts[j] = counts[j];
         s.periodMinutes[j] = 60;
         s.values(QtyHumidity, 0)[j] = 50;
@@ -100,7 +100,7 @@ MeasurementData hourly(const std::vector<int>& counts) {
 
 TEST(Iso11929, TakesTheRawMeasurementsOfThePeriodBothEndsIncluded) {
     MeasurementData data = hourly({5, 30, 40, 50, 40, 7});
-    Iso11929Result r = Iso11929ForPeriod(data, at(10, 0), at(13, 0));
+    Iso11929Result r = iso11929ForPeriod(data, at(10, 0), at(13, 0));
     ASSERT_EQ(r.problem, Iso11929Problem::None);
     EXPECT_EQ(r.grossCounts, 160);
     EXPECT_EQ(r.countingHours, 4);
@@ -109,7 +109,7 @@ TEST(Iso11929, TakesTheRawMeasurementsOfThePeriodBothEndsIncluded) {
     EXPECT_EQ(r.calibrationFactor, 2);
     ASSERT_TRUE(r.limits);
     EXPECT_NEAR(r.limits->activity, 60, 1e-12);
-    const Iso11929Texts texts = FormatIso11929(r);
+    const Iso11929Texts texts = formatIso11929(r);
     EXPECT_EQ(texts.activity, "60.0");
     EXPECT_EQ(texts.standardUncertainty, "6.4");
     EXPECT_EQ(texts.decisionThreshold, "5.3");
@@ -120,7 +120,7 @@ TEST(Iso11929, TakesTheRawMeasurementsOfThePeriodBothEndsIncluded) {
 
     // A measurement whose period is 0 minutes counted nothing (its conversions give 0): it is left out.
     data.series.periodMinutes[2] = 0;
-    r = Iso11929ForPeriod(data, at(10, 0), at(13, 0));
+    r = iso11929ForPeriod(data, at(10, 0), at(13, 0));
     EXPECT_EQ(r.grossCounts, 120);
     EXPECT_EQ(r.countingHours, 3);
 }
@@ -132,18 +132,18 @@ TEST(Iso11929, CalibrationFactorAveragesTheHumidityCompensation) {
     data.header.field(1, sensor::kHumidityA3) = "1";
     data.header.field(1, sensor::kHumidityB3) = "0";
     data.series.values(QtyHumidity, 0)[1] = 100;
-    const Iso11929Result r = Iso11929ForPeriod(data, at(9, 0), at(10, 0));
+    const Iso11929Result r = iso11929ForPeriod(data, at(9, 0), at(10, 0));
     EXPECT_DOUBLE_EQ(*r.calibrationFactor, 2 * 1.5);
 }
 
 TEST(Iso11929, BelowTheDecisionThresholdGivesTheDetectionLimitOnly) {
     // ng = 25 in 2 h: y = 2 (12.5 - 10) = 5 < y* = 3.29 sqrt(10 (0.5 + 0.01)) = 7.4297.
-    const Iso11929Result r = Iso11929ForPeriod(hourly({12, 13}), at(9, 0), at(10, 0));
+    const Iso11929Result r = iso11929ForPeriod(hourly({12, 13}), at(9, 0), at(10, 0));
     ASSERT_TRUE(r.limits);
     EXPECT_FALSE(r.limits->detected);
     EXPECT_NEAR(r.limits->decisionThreshold, 3.29 * std::sqrt(5.1), 1e-12);
     EXPECT_NEAR(r.limits->detectionLimit, 2 * 3.29 * std::sqrt(5.1) + 1.645 * 1.645, 1e-12);
-    const Iso11929Texts texts = FormatIso11929(r);
+    const Iso11929Texts texts = formatIso11929(r);
     EXPECT_EQ(texts.activity, "5.0");
     EXPECT_EQ(texts.bestEstimate, "-");
     EXPECT_EQ(texts.coverageLow, "-");
@@ -175,11 +175,11 @@ TEST(Iso11929, WhatCannotBeComputedIsSaidNotFailed) {
         MeasurementData data = hourly({30, 40, 50});
         if (c.field >= 0)
             data.header.field(1, c.field) = c.text;
-        const Iso11929Result r = Iso11929ForPeriod(data, c.start, c.end);
+        const Iso11929Result r = iso11929ForPeriod(data, c.start, c.end);
         EXPECT_EQ(r.problem, c.problem) << c.name;
         EXPECT_EQ(r.headerElement, c.element) << c.name;
         EXPECT_FALSE(r.limits) << c.name;
-        EXPECT_EQ(FormatIso11929(r).activity, "-") << c.name;
+        EXPECT_EQ(formatIso11929(r).activity, "-") << c.name;
         // What could be gathered is still given.
         EXPECT_EQ(r.grossCounts.has_value(), c.problem != Iso11929Problem::NoMeasurement) << c.name;
     }

@@ -49,12 +49,12 @@ TEST(DateTime, FormatsAndParsesThePrograms_Patterns) {
 }
 
 TEST(TextFields, TakeTheTextAroundTheFirstSeparator) {
-    EXPECT_EQ(HeaderLineValue("Integration Time (mn);15;"), "15");
-    EXPECT_EQ(HeaderLineValue("Label;;"), "");
-    EXPECT_EQ(HeaderLineValue("Label without separator"), "");
-    EXPECT_EQ(HeaderLineValue("Label;a;b;"), "a");
-    EXPECT_EQ(FieldBefore("no separator", ';'), "no separator");
-    EXPECT_EQ(FieldAfter("last;", ';'), "");
+    EXPECT_EQ(headerLineValue("Integration Time (mn);15;"), "15");
+    EXPECT_EQ(headerLineValue("Label;;"), "");
+    EXPECT_EQ(headerLineValue("Label without separator"), "");
+    EXPECT_EQ(headerLineValue("Label;a;b;"), "a");
+    EXPECT_EQ(fieldBefore("no separator", ';'), "no separator");
+    EXPECT_EQ(fieldAfter("last;", ';'), "");
 }
 
 TEST(Cp1252, EveryByteSurvivesTheRoundTripThroughUtf8) {

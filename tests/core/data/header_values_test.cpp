@@ -17,22 +17,22 @@ HeaderValues headerWithSensors(int count) {
 
 TEST(HeaderValues, ReferenceCopyCoversTheSensorsInUseOnly) {
     HeaderValues header = headerWithSensors(2);
-    header.CopyHeaderReference();
+    header.copyHeaderReference();
     EXPECT_EQ(header.field(16 + 2, 31), "v95");
     EXPECT_EQ(header.field(16 + 3, 0), "") << "block 3 is above the sensor count";
-    EXPECT_TRUE(header.HeaderMatchesReference());
+    EXPECT_TRUE(header.headerMatchesReference());
 
     header.field(3, 5) = "changed"; // not compared: above the count
-    EXPECT_TRUE(header.HeaderMatchesReference());
+    EXPECT_TRUE(header.headerMatchesReference());
     header.field(2, 5) = "V69"; // differs from "v69" in letter case only
-    EXPECT_FALSE(header.HeaderMatchesReference());
+    EXPECT_FALSE(header.headerMatchesReference());
 }
 
 TEST(HeaderValues, ASensorCountThatIsNotANumberFails) {
     HeaderValues header = headerWithSensors(1);
     header.masterField(master::kSensorNumber) = "one";
-    EXPECT_THROW(header.CopyHeaderReference(), ConversionError);
-    EXPECT_THROW(header.SensorCount(), ConversionError);
+    EXPECT_THROW(header.copyHeaderReference(), ConversionError);
+    EXPECT_THROW(header.sensorCount(), ConversionError);
 }
 
 TEST(ConfigurationBits, AlarmWordHoldsOneByteOfOutputsPerZone) {
@@ -42,8 +42,8 @@ TEST(ConfigurationBits, AlarmWordHoldsOneByteOfOutputsPerZone) {
     EXPECT_TRUE(alarmOutput(word, AlarmZone::AboveT3, AlarmOutput::Buzzer));
     EXPECT_FALSE(alarmOutput(word, AlarmZone::T2ToT3, AlarmOutput::Buzzer));
     EXPECT_EQ(withAlarmOutput(word, AlarmZone::BelowT1, AlarmOutput::GreenLed, false), 1u << 27);
-    EXPECT_EQ(BitOf(0x200, 9), 1);
-    EXPECT_EQ(BitOf(0x80000000u, 31), 1);
+    EXPECT_EQ(bitOf(0x200, 9), 1);
+    EXPECT_EQ(bitOf(0x80000000u, 31), 1);
 }
 
 } // namespace

@@ -8,18 +8,18 @@ namespace velmor {
 namespace {
 
 TEST(ParameterPages, InvertBitsReversesTheLowByteAndDropsTheRest) {
-    EXPECT_EQ(InvertBits(1), 128);
-    EXPECT_EQ(InvertBits(0b1100'0010), 0b0100'0011);
-    EXPECT_EQ(InvertBits(0x1FF), 0xFF);
+    EXPECT_EQ(invertBits(1), 128);
+    EXPECT_EQ(invertBits(0b1100'0010), 0b0100'0011);
+    EXPECT_EQ(invertBits(0x1FF), 0xFF);
     for (int value = 0; value < 256; ++value)
-        EXPECT_EQ(InvertBits(InvertBits(value)), value);
+        EXPECT_EQ(invertBits(invertBits(value)), value);
 }
 
 TEST(ParameterPages, ConfigurationGroupsPutTheHighestBitOnTheLeft) {
     // Box 0 is the leftmost of its group.
     EXPECT_EQ(configurationValue({0, 1}), 128);
     EXPECT_EQ(configurationValue({1, 0}), 32768);
-    EXPECT_EQ(configurationBoxes(448), (ConfigurationBoxes{InvertBits(1), InvertBits(0xC0)}));
+    EXPECT_EQ(configurationBoxes(448), (ConfigurationBoxes{invertBits(1), invertBits(0xC0)}));
     for (std::int32_t value : {0, 1, 448, 4544, 0xFFFF, 0x8001})
         EXPECT_EQ(configurationValue(configurationBoxes(value)), value);
     EXPECT_EQ(configurationValue(configurationBoxes(0x10000 + 448)), 448) << "bits above 15 have no box";

@@ -9,7 +9,7 @@ namespace velmor {
 namespace {
 
 TEST(WindowLayout, AllWindowsAt580High) {
-    const auto layout = LayOutWindows({false, true, true, true, true}, LayoutFrame{800, 580});
+    const auto layout = layOutWindows({false, true, true, true, true}, LayoutFrame{800, 580});
     for (int n = 0; n < 3; ++n) {
         EXPECT_TRUE(layout.windows[n].shown);
         EXPECT_EQ(layout.windows[n].height, 133);
@@ -32,7 +32,7 @@ TEST(WindowLayout, ClosedWindowsLeaveTheirRoomToTheOthers) {
                          Case{{false, true, false, true, true}, 201, {48, -1, 250}},
                          Case{{false, false, false, true, true}, 403, {-1, -1, 48}},
                          Case{{false, true, true, true, false}, 155, {48, 204, 360}}}) {
-        const auto layout = LayOutWindows(c.visible, LayoutFrame{800, 580});
+        const auto layout = layOutWindows(c.visible, LayoutFrame{800, 580});
         for (int n = 0; n < 3; ++n) {
             EXPECT_EQ(layout.windows[n].shown, c.tops[n] >= 0);
             if (c.tops[n] >= 0) {
@@ -44,7 +44,7 @@ TEST(WindowLayout, ClosedWindowsLeaveTheirRoomToTheOthers) {
 }
 
 TEST(WindowLayout, NoMeasurementWindowDisablesOutput) {
-    const auto layout = LayOutWindows({false, false, false, false, true}, LayoutFrame{1024, 768});
+    const auto layout = layOutWindows({false, false, false, false, true}, LayoutFrame{1024, 768});
     EXPECT_FALSE(layout.outputEnabled);
     EXPECT_EQ(layout.windows[3].top, 768 - 64 - 64);
     EXPECT_EQ(layout.windows[3].width, 1000);
@@ -58,32 +58,32 @@ TEST(Cursor, PointIndexIsTheLastPointBefore) {
     };
     for (const Case c : {Case{5, 0}, Case{10, 0}, Case{15, 0}, Case{20, 0}, Case{20.5, 1}, Case{30, 1},
                          Case{31, 2}, Case{1000, 2}})
-        EXPECT_EQ(CursorPointIndex(times, c.t), c.k) << c.t;
-    EXPECT_FALSE(CursorPointIndex({}, 3));
+        EXPECT_EQ(cursorPointIndex(times, c.t), c.k) << c.t;
+    EXPECT_FALSE(cursorPointIndex({}, 3));
 }
 
 TEST(Cursor, MeasurementAndPowerWarning) {
     DisplayState state;
-    state.Cumulation = 4;
-    state.FirstShownGroup = 10;
-    EXPECT_EQ(CursorMeasurement(state, 0), 40u);
-    EXPECT_EQ(CursorMeasurement(state, 2), 48u);
+    state.cumulation = 4;
+    state.firstShownGroup = 10;
+    EXPECT_EQ(cursorMeasurement(state, 0), 40u);
+    EXPECT_EQ(cursorMeasurement(state, 2), 48u);
 
     MeasurementData data;
     data.series.values(QtyPower, 0) = {1, 0, 1};
     data.header.masterField(master::kOperatingMode) = "1";
-    EXPECT_FALSE(PowerWarning(data, 0));
-    EXPECT_TRUE(PowerWarning(data, 1));
-    EXPECT_FALSE(PowerWarning(data, 3)); // beyond the series: no warning, nothing read
+    EXPECT_FALSE(powerWarning(data, 0));
+    EXPECT_TRUE(powerWarning(data, 1));
+    EXPECT_FALSE(powerWarning(data, 3)); // beyond the series: no warning, nothing read
     data.header.masterField(master::kOperatingMode) = "0";
-    EXPECT_FALSE(PowerWarning(data, 1));
+    EXPECT_FALSE(powerWarning(data, 1));
 }
 
 DisplayState rangeState() {
     DisplayState state;
-    state.DisplayStart = 100;
-    state.DisplayEnd = 200;
-    state.DisplaySpan = 20;
+    state.displayStart = 100;
+    state.displayEnd = 200;
+    state.displaySpan = 20;
     return state;
 }
 
@@ -94,7 +94,7 @@ TEST(Navigation, ScrollSnapsInsideTheDisplayRange) {
     };
     for (const Case c : {Case{{120, 140}, {120, 140}}, Case{{90, 110}, {100, 120}},
                          Case{{190, 210}, {180, 200}}, Case{{100, 120}, {100, 120}}}) {
-        const TimeRange r = ScrollRange(state, c.moved);
+        const TimeRange r = scrollRange(state, c.moved);
         EXPECT_EQ(r.minimum, c.expected.minimum);
         EXPECT_EQ(r.maximum, c.expected.maximum);
     }
@@ -102,44 +102,44 @@ TEST(Navigation, ScrollSnapsInsideTheDisplayRange) {
 
 TEST(Navigation, ZoomCutsAtTheEndOnlyAndSetsTheSpan) {
     DisplayState state = rangeState();
-    TimeRange r = ZoomRange(state, {150, 230});
+    TimeRange r = zoomRange(state, {150, 230});
     EXPECT_EQ(r.minimum, 150);
     EXPECT_EQ(r.maximum, 200);
-    EXPECT_EQ(state.DisplaySpan, 50);
-    r = ZoomRange(state, {90, 110}); // the start is not cut
+    EXPECT_EQ(state.displaySpan, 50);
+    r = zoomRange(state, {90, 110}); // the start is not cut
     EXPECT_EQ(r.minimum, 90);
-    EXPECT_EQ(state.DisplaySpan, 20);
+    EXPECT_EQ(state.displaySpan, 20);
     // The next scroll keeps the zoomed width.
-    r = ScrollRange(state, {185, 205});
+    r = scrollRange(state, {185, 205});
     EXPECT_EQ(r.minimum, 180);
-    UndoZoom(state);
-    EXPECT_EQ(state.DisplaySpan, 100);
+    restoreFullSpan(state);
+    EXPECT_EQ(state.displaySpan, 100);
 }
 
 TEST(ScaleDialog, CutsTheTimeRangeAndRefusesBadRanges) {
     DisplayState state = rangeState();
-    state.CursorEnabled = false;
-    auto decision = ApplyScale(state, {0, 10, {50, 250}});
+    state.cursorEnabled = false;
+    auto decision = decideScale(state, {0, 10, {50, 250}});
     EXPECT_EQ(decision.outcome, ScaleOutcome::Applied);
     EXPECT_EQ(decision.time.minimum, 100);
     EXPECT_EQ(decision.time.maximum, 200);
-    EXPECT_EQ(state.DisplaySpan, 100);
-    EXPECT_TRUE(state.CursorEnabled);
+    EXPECT_EQ(state.displaySpan, 100);
+    EXPECT_TRUE(state.cursorEnabled);
 
-    state.CursorEnabled = false;
-    decision = ApplyScale(state, {5, 5, {120, 130}});
+    state.cursorEnabled = false;
+    decision = decideScale(state, {5, 5, {120, 130}});
     EXPECT_EQ(decision.outcome, ScaleOutcome::VerticalRangeRefused);
-    EXPECT_EQ(state.DisplaySpan, 100);
-    EXPECT_TRUE(state.CursorEnabled);
-    EXPECT_EQ(ApplyScale(state, {6, 5, {120, 130}}).outcome, ScaleOutcome::VerticalRangeRefused);
+    EXPECT_EQ(state.displaySpan, 100);
+    EXPECT_TRUE(state.cursorEnabled);
+    EXPECT_EQ(decideScale(state, {6, 5, {120, 130}}).outcome, ScaleOutcome::VerticalRangeRefused);
 
-    decision = ApplyScale(state, {0, 1, {150, 140}});
+    decision = decideScale(state, {0, 1, {150, 140}});
     EXPECT_EQ(decision.outcome, ScaleOutcome::TimeRangeRefused);
-    EXPECT_EQ(state.DisplaySpan, 100); // never negative
+    EXPECT_EQ(state.displaySpan, 100); // never negative
 
-    decision = ApplyScale(state, {-1, 1, {120, 130}});
+    decision = decideScale(state, {-1, 1, {120, 130}});
     EXPECT_EQ(decision.outcome, ScaleOutcome::Applied);
-    EXPECT_EQ(state.DisplaySpan, 10);
+    EXPECT_EQ(state.displaySpan, 10);
 }
 
 TEST(PageFit, FitsScalesAndCentres) {
@@ -156,7 +156,7 @@ TEST(PageFit, FitsScalesAndCentres) {
              // Halves go to the even neighbour: 4.5 -> 4, 0.5 -> 0.
              Case{10, 10, 5, 5, 1, {0, 0, 4, 4}, {2, 0}, {0, 5}},
          }) {
-        const PageLayout page = FitPage(c.iw, c.ih, c.pw, c.ph, c.titleWidth);
+        const PageLayout page = fitPage(c.iw, c.ih, c.pw, c.ph, c.titleWidth);
         EXPECT_EQ(page.image.left, c.image.left) << c.iw;
         EXPECT_EQ(page.image.top, c.image.top) << c.iw;
         EXPECT_EQ(page.image.width, c.image.width) << c.iw;
@@ -169,7 +169,7 @@ TEST(PageFit, FitsScalesAndCentres) {
 }
 
 TEST(PageFit, EmptyImageStillPlacesTitleAndCaption) {
-    const PageLayout page = FitPage(0, 0, 6600, 5100, 1000);
+    const PageLayout page = fitPage(0, 0, 6600, 5100, 1000);
     EXPECT_EQ(page.image.width, 0);
     EXPECT_EQ(page.title.y, 102);
     EXPECT_EQ(page.caption.y, 4794);

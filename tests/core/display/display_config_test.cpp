@@ -12,8 +12,8 @@ TEST(DisplayConfig, WithoutASectionEveryKeyTakesItsDefault) {
     TempDir directory;
     writeBytes(directory / "velmor.ini", "[SETTINGS]\r\nWidth=900\r\n");
     const SettingsFile settings(directory / "velmor.ini");
-    EXPECT_FALSE(HasDisplayConfig(settings));
-    const DisplayConfig config = ReadDisplayConfig(settings);
+    EXPECT_FALSE(hasDisplayConfig(settings));
+    const DisplayConfig config = readDisplayConfig(settings);
     EXPECT_EQ(config, DisplayConfig{});
     EXPECT_EQ(config.windows, (std::array<bool, 4>{false, false, false, false}));
     EXPECT_EQ(config.colours, (std::array<std::uint32_t, 3>{4227327, 16739071, 221}));
@@ -34,7 +34,7 @@ TEST(DisplayConfig, WritesTheKeysInTheirOrderAndReadsThemBack) {
     config.cumulation = "4";
     config.peakFilter = false;
 
-    WriteDisplayConfig(settings, config);
+    writeDisplayConfig(settings, config);
 
     EXPECT_EQ(readBytes(directory / "velmor.ini"),
               "[SETTINGS]\r\nWidth=900\r\n\r\n[DISPLAY]\r\n"
@@ -43,8 +43,8 @@ TEST(DisplayConfig, WritesTheKeysInTheirOrderAndReadsThemBack) {
               "color1=16711680\r\ncolor2=65280\r\ncolor3=255\r\n"
               "color41=52224\r\ncolor42=52224\r\ncolor43=52224\r\n"
               "lissage1=3\r\nlissage2=10\r\nlissage3=1\r\ncumul=4\r\ngsmfilter=0\r\n");
-    EXPECT_TRUE(HasDisplayConfig(settings));
-    EXPECT_EQ(ReadDisplayConfig(settings), config);
+    EXPECT_TRUE(hasDisplayConfig(settings));
+    EXPECT_EQ(readDisplayConfig(settings), config);
 }
 
 TEST(DisplayConfig, GarbageGivesTheDefaultsAndAnyNonZeroIsTrue) {
@@ -52,7 +52,7 @@ TEST(DisplayConfig, GarbageGivesTheDefaultsAndAnyNonZeroIsTrue) {
     writeBytes(directory / "velmor.ini", "[DISPLAY]\r\nwindow1=7\r\nwindow2=yes\r\ncourbe1=x\r\ncourbe2=-3\r\n"
                                          "color1=-1\r\ncolor2=16777216\r\ncolor3=abc\r\nlissage1=zz\r\n"
                                          "gsmfilter=0\r\n");
-    const DisplayConfig config = ReadDisplayConfig(SettingsFile(directory / "velmor.ini"));
+    const DisplayConfig config = readDisplayConfig(SettingsFile(directory / "velmor.ini"));
     EXPECT_TRUE(config.windows[0]);
     EXPECT_FALSE(config.windows[1]);
     EXPECT_EQ(config.curves[0], 0);

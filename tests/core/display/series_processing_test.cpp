@@ -28,7 +28,7 @@ class SmoothingWidths : public ::testing::TestWithParam<SmoothingCase> {};
 
 TEST_P(SmoothingWidths, CentredMeanCutAtBothEnds) {
     const std::vector<double> groups{1, 2, 3, 4, 5};
-    EXPECT_EQ(SmoothGroups(groups, GetParam().width), GetParam().expected);
+    EXPECT_EQ(smoothGroups(groups, GetParam().width), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(OneToFive, SmoothingWidths,
@@ -45,8 +45,8 @@ TEST(Smoothing, EveryLengthAndWidthIsTheMeanOfItsCutWindow) {
         for (std::size_t k = 0; k < count; ++k)
             groups[k] = static_cast<double>((k * 7919) % 101) / 7.0;
         for (int width = 1; width <= 12; ++width) {
-            const auto split = SplitSmoothing(width);
-            const auto smoothed = SmoothGroups(groups, width);
+            const auto split = splitSmoothing(width);
+            const auto smoothed = smoothGroups(groups, width);
             ASSERT_EQ(smoothed.size(), count);
             for (std::size_t c = 0; c < count; ++c) {
                 const std::size_t first = c >= std::size_t(split.before) ? c - split.before : 0;
@@ -62,7 +62,7 @@ TEST(Smoothing, EveryLengthAndWidthIsTheMeanOfItsCutWindow) {
 
 TEST(SmoothingSplit, EvenWidthsLeanBackwards) {
     for (int width = 1; width <= 10; ++width) {
-        const auto split = SplitSmoothing(width);
+        const auto split = splitSmoothing(width);
         EXPECT_EQ(split.before + split.after + 1, width) << width;
         EXPECT_EQ(split.before - split.after, width % 2 == 0 ? 1 : 0) << width;
     }
@@ -76,7 +76,7 @@ struct PeakCase {
 class PeakFilter : public ::testing::TestWithParam<PeakCase> {};
 
 TEST_P(PeakFilter, FlattensIsolatedPeaksOnly) {
-    EXPECT_EQ(CumulateGroups(GetParam().values, 1, true, 3), GetParam().expected);
+    EXPECT_EQ(cumulateGroups(GetParam().values, 1, true, 3), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PeakCase{{10, 100, 20, 10}, {10, 15, 20, 10}})); // only above both
 
 TEST(PeakFilter, OffLeavesPeaks) {
-    EXPECT_EQ(CumulateGroups(std::vector<double>{10, 10, 100, 10, 10}, 1, false, 3),
+    EXPECT_EQ(cumulateGroups(std::vector<double>{10, 10, 100, 10, 10}, 1, false, 3),
               (std::vector<double>{10, 10, 100, 10, 10}));
 }
 
@@ -102,74 +102,74 @@ TEST(Cumulation, GroupCountRoundsHalfToEven) {
     };
     for (const Case c : {Case{10, 4, 2}, Case{9, 4, 2}, Case{11, 4, 3}, Case{14, 4, 4}, Case{6, 4, 2},
                          Case{2, 4, 0}, Case{5, 1, 5}, Case{0, 3, 0}, Case{7, 2, 4}, Case{5, 2, 2}})
-        EXPECT_EQ(GroupCount(c.length, c.cumulation), c.groups) << c.length << " / " << c.cumulation;
+        EXPECT_EQ(groupCount(c.length, c.cumulation), c.groups) << c.length << " / " << c.cumulation;
 }
 
 TEST(Cumulation, GroupsAreMeans) {
     const std::vector<double> values{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    EXPECT_EQ(CumulateGroups(values, 4, false, 3), (std::vector<double>{2.5, 6.5}));
+    EXPECT_EQ(cumulateGroups(values, 4, false, 3), (std::vector<double>{2.5, 6.5}));
 }
 
 TEST(Cumulation, LastGroupPastTheEndAveragesWhatExists) {
     // 11 measurements in groups of 4: the third group holds measurements 9 to 11 only.
     std::vector<double> values(11);
     std::iota(values.begin(), values.end(), 1.0);
-    EXPECT_EQ(CumulateGroups(values, 4, false, 3), (std::vector<double>{2.5, 6.5, 10}));
+    EXPECT_EQ(cumulateGroups(values, 4, false, 3), (std::vector<double>{2.5, 6.5, 10}));
 }
 
 TEST(Cumulation, PeakFilterAppliesBeforeAveraging) {
-    EXPECT_EQ(CumulateGroups(std::vector<double>{10, 10, 100, 10}, 2, true, 3),
+    EXPECT_EQ(cumulateGroups(std::vector<double>{10, 10, 100, 10}, 2, true, 3),
               (std::vector<double>{10, 10}));
 }
 
-TEST(DrawSerie, TenMeasurementsInGroupsOfFourLeaveTheLastTwoOut) {
+TEST(DrawSeries, TenMeasurementsInGroupsOfFourLeaveTheLastTwoOut) {
     const std::vector<double> values{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     const auto times = hourlyTimes(values.size());
-    const auto serie = DrawSerie(values, times, wholeRange(4, 1, false));
+    const auto serie = drawSeries(values, times, wholeRange(4, 1, false));
     EXPECT_EQ(serie.points.x, (std::vector<DateTime>{times[0], times[4]}));
     EXPECT_EQ(serie.points.y, (std::vector<double>{2.5, 6.5}));
     EXPECT_EQ(serie.firstShownGroup, 0);
 }
 
-TEST(DrawSerie, SmoothsOverGroupsOutsideTheDisplayRange) {
+TEST(DrawSeries, SmoothsOverGroupsOutsideTheDisplayRange) {
     const std::vector<double> values{1, 2, 3, 4, 5};
     const auto times = hourlyTimes(values.size());
     SerieSettings settings = wholeRange(1, 3, false);
     settings.displayStart = times[1];
     settings.displayEnd = times[3];
-    const auto serie = DrawSerie(values, times, settings);
+    const auto serie = drawSeries(values, times, settings);
     EXPECT_EQ(serie.points.y, (std::vector<double>{2, 3, 4}));
     EXPECT_EQ(serie.firstShownGroup, 1);
 }
 
-TEST(DrawSerie, FirstShownGroupCountsGroups) {
+TEST(DrawSeries, FirstShownGroupCountsGroups) {
     std::vector<double> values(80, 1.0);
     const auto times = hourlyTimes(values.size());
     SerieSettings settings = wholeRange(4, 1, false);
     settings.displayStart = times[40];
-    const auto serie = DrawSerie(values, times, settings);
+    const auto serie = drawSeries(values, times, settings);
     EXPECT_EQ(serie.firstShownGroup, 10);
     EXPECT_EQ(serie.points.x.front(), times[40]);
     EXPECT_EQ(serie.points.size(), 10u);
 }
 
-TEST(DrawSerie, RangeWithoutGroupTimeGivesNothing) {
+TEST(DrawSeries, RangeWithoutGroupTimeGivesNothing) {
     const std::vector<double> values{1, 2, 3, 4};
     const auto times = hourlyTimes(values.size());
     SerieSettings settings = wholeRange(1, 1, false);
     settings.displayStart = times[3] + 1;
     settings.displayEnd = times[3] + 2;
-    const auto serie = DrawSerie(values, times, settings);
+    const auto serie = drawSeries(values, times, settings);
     EXPECT_TRUE(serie.points.empty());
     EXPECT_FALSE(serie.firstShownGroup);
 }
 
-TEST(DrawSerie, GroupOutOfOrderInsideTheRangeIsSkipped) {
+TEST(DrawSeries, GroupOutOfOrderInsideTheRangeIsSkipped) {
     // A record dated far in the past between two in range: its group is not plotted but still smoothed over.
     const std::vector<double> values{1, 2, 3, 4, 5};
     auto times = hourlyTimes(values.size());
     times[2] = 1.0;
-    const auto serie = DrawSerie(values, times, {1, 3, false, 3, times[0], times[4]});
+    const auto serie = drawSeries(values, times, {1, 3, false, 3, times[0], times[4]});
     EXPECT_EQ(serie.points.x, (std::vector<DateTime>{times[0], times[1], times[3], times[4]}));
     EXPECT_EQ(serie.points.y, (std::vector<double>{1.5, 2, 4, 4.5}));
     EXPECT_EQ(serie.firstShownGroup, 0);
@@ -178,7 +178,7 @@ TEST(DrawSerie, GroupOutOfOrderInsideTheRangeIsSkipped) {
 TEST(DrawArea, EveryMeasurementInRangeUnchanged) {
     const std::vector<double> values{0, 1, 1, 0, 1};
     const auto times = hourlyTimes(values.size());
-    const auto points = DrawArea(values, times, times[1], times[3]);
+    const auto points = drawArea(values, times, times[1], times[3]);
     EXPECT_EQ(points.x, (std::vector<DateTime>{times[1], times[2], times[3]}));
     EXPECT_EQ(points.y, (std::vector<double>{1, 1, 0}));
 }

@@ -17,14 +17,14 @@ const std::filesystem::path kData = VELMOR_TEST_DATA;
 TEST(GoldenFiles, DumpConvertsToItsMeasurementFile) {
     test::TempDir dir;
     const MeasurementData probe = test::smallProbe();
-    ASSERT_TRUE(ConvertDump(kData / "small.dump", dir / "meas.mra", probe, Labels::english()));
+    ASSERT_TRUE(convertDump(kData / "small.dump", dir / "meas.mra", probe, Labels::english()));
     EXPECT_TRUE(test::sameText(test::readBytes(kData / "small.mra"), test::readBytes(dir / "meas.mra")));
 }
 
 TEST(GoldenFiles, MeasurementFileExportsToItsTable) {
     test::TempDir dir;
     MeasurementData data;
-    ASSERT_TRUE(ExportMeasurements(kData / "small.mra", dir / "out.xls", data, Labels::english()));
+    ASSERT_TRUE(exportMeasurements(kData / "small.mra", dir / "out.xls", data, Labels::english()));
     EXPECT_TRUE(test::sameText(test::readBytes(kData / "small.xls"), test::readBytes(dir / "out.xls")));
     // The export takes the source's header; its field 4 ends as the last interval, 30 minutes.
     EXPECT_EQ(data.header.masterField(master::kIntegrationTime), "30");

@@ -67,7 +67,7 @@ private:
 
 TEST(MeasurementLoader, LoadsAConvertedDumpWithTheIntervalRule) {
     MeasurementData data;
-    ASSERT_EQ(LoadMeasurementFile(kData / "small.mra", data), LoadResult::Loaded);
+    ASSERT_EQ(loadMeasurementFile(kData / "small.mra", data), LoadResult::Loaded);
     EXPECT_EQ(data.sensorCount, 2);
     EXPECT_EQ(data.picVersion, "2.4");
     EXPECT_EQ(data.operatingHours, 1092);
@@ -77,9 +77,9 @@ TEST(MeasurementLoader, LoadsAConvertedDumpWithTheIntervalRule) {
     EXPECT_EQ(data.header.masterField(master::kComment), "Cave \u00E9t\u00E9\tsecond line");
 
     const auto& s = data.series;
-    EXPECT_EQ(s.FirstMeasurementTime, *encodeDateTime(2014, 2, 3, 13, 50, 9));
-    EXPECT_EQ(s.LastMeasurementTime, *encodeDateTime(2014, 2, 3, 14, 35, 9));
-    EXPECT_EQ(s.MeasurementTimes[1], *encodeDateTime(2014, 2, 3, 14, 5, 9));
+    EXPECT_EQ(s.firstMeasurementTime, *encodeDateTime(2014, 2, 3, 13, 50, 9));
+    EXPECT_EQ(s.lastMeasurementTime, *encodeDateTime(2014, 2, 3, 14, 35, 9));
+    EXPECT_EQ(s.measurementTimes[1], *encodeDateTime(2014, 2, 3, 14, 5, 9));
     // Record 1 uses the period stored in the file (15), record 3 the 30 minutes before it.
     EXPECT_EQ(s.values(QtyRadonPulses, 1)[0], 400);
     EXPECT_EQ(s.values(QtyRadonPulses, 0)[2], 0);
@@ -96,7 +96,7 @@ TEST(MeasurementLoader, LoadsAConvertedDumpWithTheIntervalRule) {
     EXPECT_EQ(s.values(QtyPump, 0)[1], 0);
     EXPECT_EQ(s.values(QtyLowBattery, 0)[2], 1);
     // Trailing element and unused slots hold zeros.
-    EXPECT_EQ(s.MeasurementTimes[3], 0);
+    EXPECT_EQ(s.measurementTimes[3], 0);
     EXPECT_EQ(s.values(QtyTemperature, 3)[0], 0);
     EXPECT_EQ(data.sensorConfigurations[0], 95);
 }
@@ -118,10 +118,10 @@ TEST(MeasurementLoader, RefusesFilesWithoutTheirMarkers) {
         test::writeBytes(dir / "meas.mra", text);
         MeasurementData data;
         data.header.masterField(master::kSensorNumber) = "0";
-        EXPECT_EQ(LoadMeasurementFile(dir / "meas.mra", data), LoadResult::InvalidFile) << name;
+        EXPECT_EQ(loadMeasurementFile(dir / "meas.mra", data), LoadResult::InvalidFile) << name;
     }
     MeasurementData data;
-    EXPECT_EQ(LoadMeasurementFile(MeasurementFile(1).write(dir), data), LoadResult::InvalidFile)
+    EXPECT_EQ(loadMeasurementFile(MeasurementFile(1).write(dir), data), LoadResult::InvalidFile)
         << "MEASUREMENTS followed by nothing";
 }
 
@@ -129,7 +129,7 @@ TEST(MeasurementLoader, CounterLineIsOptionalAndForgiving) {
     test::TempDir dir;
     MeasurementData data;
     data.operatingHours = 77;
-    ASSERT_EQ(LoadMeasurementFile(MeasurementFile(1, "15", false).record(1, 1, 0, 0).write(dir), data),
+    ASSERT_EQ(loadMeasurementFile(MeasurementFile(1, "15", false).record(1, 1, 0, 0).write(dir), data),
               LoadResult::Loaded);
     EXPECT_EQ(data.operatingHours, 77) << "kept from before";
     EXPECT_EQ(data.measurementCount, 1);
@@ -144,8 +144,8 @@ TEST(MeasurementLoader, LabelsDoNotMatter) {
         french.replace(at, 17, "Coefficient Radon \xE9");
     test::writeBytes(dir / "fr.mra", french);
     MeasurementData english, translated;
-    LoadMeasurementFile(kData / "small.mra", english);
-    LoadMeasurementFile(dir / "fr.mra", translated);
+    loadMeasurementFile(kData / "small.mra", english);
+    loadMeasurementFile(dir / "fr.mra", translated);
     EXPECT_EQ(translated.header.field(1, sensor::kRadonCoefficient),
               english.header.field(1, sensor::kRadonCoefficient));
     EXPECT_EQ(translated.series.values(QtyRadonActivity, 1), english.series.values(QtyRadonActivity, 1));
@@ -156,7 +156,7 @@ TEST(MeasurementLoader, ABadValueStopsTheLoadNamingFileLineAndText) {
     const auto path = MeasurementFile(1).record(1, 1, 0, 0).line("0\t0\t1\t2\t1\tx14\t0").write(dir);
     MeasurementData data;
     try {
-        LoadMeasurementFile(path, data);
+        loadMeasurementFile(path, data);
         FAIL() << "no error";
     } catch (const ConversionError& error) {
         EXPECT_EQ(error.offendingText(), "x14");
@@ -164,11 +164,11 @@ TEST(MeasurementLoader, ABadValueStopsTheLoadNamingFileLineAndText) {
         EXPECT_NE(std::string(error.what()).find("meas.mra, line 74: \"x14\""), std::string::npos)
             << error.what();
     }
-    EXPECT_EQ(data.series.MeasurementTimes.at(0), *encodeDateTime(2014, 1, 1)) << "what was read stays";
+    EXPECT_EQ(data.series.measurementTimes.at(0), *encodeDateTime(2014, 1, 1)) << "what was read stays";
 
     const auto outOfRange =
         MeasurementFile(1).line("0\t0\t1\t2\t1\t14\t0\t0\t0\t70\t256\t3\t0\t0\t0\t0\t0").write(dir);
-    EXPECT_THROW(LoadMeasurementFile(outOfRange, data), ConversionError);
+    EXPECT_THROW(loadMeasurementFile(outOfRange, data), ConversionError);
 }
 
 TEST(MeasurementLoader, RefusesMoreSensorsThanTheSeriesHold) {
@@ -176,7 +176,7 @@ TEST(MeasurementLoader, RefusesMoreSensorsThanTheSeriesHold) {
     MeasurementData data;
     const auto path = MeasurementFile(5).write(dir);
     try {
-        LoadMeasurementFile(path, data);
+        loadMeasurementFile(path, data);
         FAIL() << "no error";
     } catch (const FileContentError& error) {
         EXPECT_NE(std::string(error.what()).find("line 5: \"5\""), std::string::npos) << error.what();
@@ -188,9 +188,9 @@ TEST(MeasurementLoader, RecordsThatCannotBeDatedAreLeftOut) {
     MeasurementFile file(2);
     file.record(1, 1, 10, 0).record(1, 13, 10, 15).record(1, 1, 10, 30, 60, 2);
     MeasurementData data;
-    ASSERT_EQ(LoadMeasurementFile(file.write(dir), data), LoadResult::Loaded);
+    ASSERT_EQ(loadMeasurementFile(file.write(dir), data), LoadResult::Loaded);
     EXPECT_EQ(data.measurementCount, 2);
-    EXPECT_EQ(data.series.MeasurementTimes[1], *encodeDateTime(2014, 1, 1, 10, 30, 0));
+    EXPECT_EQ(data.series.measurementTimes[1], *encodeDateTime(2014, 1, 1, 10, 30, 0));
     EXPECT_EQ(data.series.values(QtyShocks, 1)[1], 2);
     EXPECT_EQ(data.header.masterField(master::kIntegrationTime), "30");
     EXPECT_EQ(data.series.values(QtyRadonPulses, 0)[1], 120) << "60 pulses over the 30 minutes before";
@@ -201,7 +201,7 @@ TEST(MeasurementLoader, RecordsThatCannotBeDatedAreLeftOut) {
     MeasurementData undatable;
     const auto noPeriod = MeasurementFile(1, "abc").record(1, 1, 0, 0).write(dir);
     try {
-        LoadMeasurementFile(noPeriod, undatable);
+        loadMeasurementFile(noPeriod, undatable);
         FAIL() << "loaded a file where no record can be dated";
     } catch (const FileContentError& error) {
         EXPECT_NE(std::string(error.what()).find("none of its 1 record could be dated"), std::string::npos)
@@ -209,7 +209,7 @@ TEST(MeasurementLoader, RecordsThatCannotBeDatedAreLeftOut) {
         EXPECT_NE(std::string(error.what()).find("\"abc\""), std::string::npos) << error.what();
     }
     MeasurementData exported;
-    EXPECT_THROW(ExportMeasurements(noPeriod, dir / "out.xls", exported, Labels::english()),
+    EXPECT_THROW(exportMeasurements(noPeriod, dir / "out.xls", exported, Labels::english()),
                  FileContentError);
     EXPECT_FALSE(std::filesystem::exists(dir / "out.xls"));
 }
@@ -254,7 +254,7 @@ TEST(MeasurementLoader, LinesOutOfStepAreRefusedNamingTheLine) {
         const auto path = file.write(dir);
         MeasurementData data;
         try {
-            LoadMeasurementFile(path, data);
+            loadMeasurementFile(path, data);
             ADD_FAILURE() << c.name << ": loaded";
         } catch (const Error& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
@@ -262,7 +262,7 @@ TEST(MeasurementLoader, LinesOutOfStepAreRefusedNamingTheLine) {
         }
         test::writeBytes(dir / "out.xls", "kept");
         try {
-            ExportMeasurements(path, dir / "out.xls", data, Labels::english());
+            exportMeasurements(path, dir / "out.xls", data, Labels::english());
             ADD_FAILURE() << c.name << ": exported";
         } catch (const Error& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
@@ -274,10 +274,10 @@ TEST(MeasurementLoader, LinesOutOfStepAreRefusedNamingTheLine) {
     // Empty lines at the very end, and a last record without its empty line, are fine.
     MeasurementData data;
     auto tail = MeasurementFile(2).record(1, 1, 0, 0).line("").line("");
-    EXPECT_EQ(LoadMeasurementFile(tail.write(dir), data), LoadResult::Loaded);
+    EXPECT_EQ(loadMeasurementFile(tail.write(dir), data), LoadResult::Loaded);
     EXPECT_EQ(data.measurementCount, 1);
     auto noLastEmptyLine = MeasurementFile(2).record(1, 1, 0, 0).line(master).line(sensor1).line(sensor2);
-    EXPECT_EQ(LoadMeasurementFile(noLastEmptyLine.write(dir), data), LoadResult::Loaded);
+    EXPECT_EQ(loadMeasurementFile(noLastEmptyLine.write(dir), data), LoadResult::Loaded);
     EXPECT_EQ(data.measurementCount, 2);
 }
 
@@ -287,14 +287,14 @@ TEST(MeasurementLoader, ARecordDatedBeforeThePreviousOneHasNoRate) {
     MeasurementData data;
     const auto path =
         MeasurementFile(1).record(1, 1, 10, 30).record(1, 1, 10, 0).record(1, 1, 10, 15).write(dir);
-    ASSERT_EQ(LoadMeasurementFile(path, data), LoadResult::Loaded);
+    ASSERT_EQ(loadMeasurementFile(path, data), LoadResult::Loaded);
     EXPECT_EQ(data.series.values(QtyRadonPulses, 0)[1], 0);
     EXPECT_EQ(data.series.values(QtyRadonActivity, 0)[1], 0);
     EXPECT_EQ(data.series.values(QtyRadonPulses, 0)[2], 240) << "60 pulses over the 15 minutes after it";
     EXPECT_EQ(data.loadReport.nonPositiveIntervals, 1);
     EXPECT_EQ(data.loadReport.undatedRecords, 0);
 
-    ASSERT_TRUE(ExportMeasurements(path, dir / "out.xls", data, Labels::english()));
+    ASSERT_TRUE(exportMeasurements(path, dir / "out.xls", data, Labels::english()));
     const auto lines = test::splitLines(test::readBytes(dir / "out.xls"));
     EXPECT_TRUE(lines[72].starts_with("1\t01/01/2014 10:00:00\t0\t0\t")) << lines[72];
     EXPECT_EQ(data.loadReport.nonPositiveIntervals, 1);
@@ -303,7 +303,7 @@ TEST(MeasurementLoader, ARecordDatedBeforeThePreviousOneHasNoRate) {
 TEST(MeasurementLoader, TwoRecordsAtTheSameTimeDoNotDivideByZero) {
     test::TempDir dir;
     MeasurementData data;
-    ASSERT_EQ(LoadMeasurementFile(MeasurementFile(1).record(1, 1, 0, 0).record(1, 1, 0, 0).write(dir), data),
+    ASSERT_EQ(loadMeasurementFile(MeasurementFile(1).record(1, 1, 0, 0).record(1, 1, 0, 0).write(dir), data),
               LoadResult::Loaded);
     EXPECT_EQ(data.measurementCount, 2);
     EXPECT_EQ(data.series.values(QtyRadonPulses, 0)[1], 0);
@@ -319,7 +319,7 @@ TEST(MeasurementLoader, WarnsOnceAtThePeriodLimitAndGoesOn) {
     MeasurementData data;
     LoadObserver observer;
     observer.warning = [&](const std::string& text) { warnings.push_back(text); };
-    ASSERT_EQ(LoadMeasurementFile(file.write(dir), data, observer), LoadResult::Loaded);
+    ASSERT_EQ(loadMeasurementFile(file.write(dir), data, observer), LoadResult::Loaded);
     EXPECT_EQ(warnings, std::vector<std::string>{kPeriodWarning});
     EXPECT_EQ(data.measurementCount, 6100);
 }
@@ -337,7 +337,7 @@ TEST(MeasurementLoader, ProgressCanCancel) {
         return ++calls < 10;
     };
     MeasurementData data;
-    EXPECT_EQ(LoadMeasurementFile(file.write(dir), data, observer), LoadResult::Cancelled);
+    EXPECT_EQ(loadMeasurementFile(file.write(dir), data, observer), LoadResult::Cancelled);
     EXPECT_EQ(data.measurementCount, 8);
 }
 
@@ -349,7 +349,7 @@ TEST(DumpConversion, PartialLastRecordAndEmptyDump) {
                      std::string("\x00\x01\x03\x02\x0E\x0D\x32\x09\x4A\x00\x03\x00\x00\x00\x00\x00"
                                  "\x07\x08",
                                  18));
-    ASSERT_TRUE(ConvertDump(dir / "meas.tmp", dir / "meas.mra", probe, Labels::english()));
+    ASSERT_TRUE(convertDump(dir / "meas.tmp", dir / "meas.mra", probe, Labels::english()));
     const std::string text = test::readBytes(dir / "meas.mra");
     const std::string records = text.substr(text.find("MEASUREMENTS\r\n") + 14);
     // The missing bytes of the short block keep the bytes of the block before.
@@ -357,12 +357,12 @@ TEST(DumpConversion, PartialLastRecordAndEmptyDump) {
                        "0\t7\t8\t3\t2\t14\t13\t50\t9\t74\t0\t3\t0\t0\t0\t0\t0\r\n\r\n");
 
     test::writeBytes(dir / "empty.tmp", "");
-    ASSERT_TRUE(ConvertDump(dir / "empty.tmp", dir / "empty.mra", probe, Labels::english()));
+    ASSERT_TRUE(convertDump(dir / "empty.tmp", dir / "empty.mra", probe, Labels::english()));
     EXPECT_TRUE(test::readBytes(dir / "empty.mra").ends_with("MEASUREMENTS\r\n"));
 
-    EXPECT_THROW(ConvertDump(dir / "missing.tmp", dir / "x.mra", probe, Labels::english()), FileError);
+    EXPECT_THROW(convertDump(dir / "missing.tmp", dir / "x.mra", probe, Labels::english()), FileError);
     probe.header.masterField(master::kSensorNumber) = "16";
-    EXPECT_THROW(ConvertDump(dir / "meas.tmp", dir / "x.mra", probe, Labels::english()), FileContentError);
+    EXPECT_THROW(convertDump(dir / "meas.tmp", dir / "x.mra", probe, Labels::english()), FileContentError);
 }
 
 // A full disk, made here by a limit on the size of the files this process writes.
@@ -393,7 +393,7 @@ TEST(DumpConversion, AFullDiskLeavesThePreviousFileWhole) {
     {
         FullDisk full(64 * 1024);
         try {
-            ConvertDump(dir / "meas.tmp", dir / "meas.mra", probe, Labels::english());
+            convertDump(dir / "meas.tmp", dir / "meas.mra", probe, Labels::english());
             ADD_FAILURE() << "converted onto a full disk";
         } catch (const FileError& error) {
             EXPECT_THAT(error.what(), ::testing::HasSubstr("meas.mra keeps what it held")) << error.what();
@@ -401,16 +401,16 @@ TEST(DumpConversion, AFullDiskLeavesThePreviousFileWhole) {
     }
     EXPECT_EQ(test::readBytes(dir / "meas.mra"), "the previous reading");
     EXPECT_FALSE(std::filesystem::exists(dir / "meas.mra.writing"));
-    ASSERT_TRUE(ConvertDump(dir / "meas.tmp", dir / "meas.mra", probe, Labels::english()));
+    ASSERT_TRUE(convertDump(dir / "meas.tmp", dir / "meas.mra", probe, Labels::english()));
     MeasurementData data;
-    EXPECT_EQ(LoadMeasurementFile(dir / "meas.mra", data), LoadResult::Loaded) << "and its lines are in step";
+    EXPECT_EQ(loadMeasurementFile(dir / "meas.mra", data), LoadResult::Loaded) << "and its lines are in step";
 }
 
 TEST(Export, OneSensorWithoutCounterAndAFileThatIsNotAMeasurementFile) {
     test::TempDir dir;
     MeasurementData data;
     const auto source = MeasurementFile(1, "15", false).record(3, 2, 14, 5).write(dir);
-    ASSERT_TRUE(ExportMeasurements(source, dir / "out.xls", data, Labels::english()));
+    ASSERT_TRUE(exportMeasurements(source, dir / "out.xls", data, Labels::english()));
     const auto lines = test::splitLines(test::readBytes(dir / "out.xls"));
     ASSERT_EQ(lines.size(), 1 + 32 + 32 + 2 + 1 + 1 + 1 + 1 + 1u);
     EXPECT_EQ(lines[66], "#Measurements\t99\r\n");
@@ -419,7 +419,7 @@ TEST(Export, OneSensorWithoutCounterAndAFileThatIsNotAMeasurementFile) {
     EXPECT_TRUE(lines[70].starts_with("1\t03/02/2014 14:05:00\t240\t")) << lines[70];
 
     test::writeBytes(dir / "notes.txt", "just some text\r\n");
-    EXPECT_THROW(ExportMeasurements(dir / "notes.txt", dir / "out2.xls", data, Labels::english()),
+    EXPECT_THROW(exportMeasurements(dir / "notes.txt", dir / "out2.xls", data, Labels::english()),
                  FileContentError);
 }
 
@@ -432,7 +432,7 @@ TEST(Export, NeverDestroysTheSourceOrTheDestination) {
     MeasurementData data;
     for (const auto& same : {source, dir.path() / "." / "meas.mra"}) {
         try {
-            ExportMeasurements(source, same, data, Labels::english());
+            exportMeasurements(source, same, data, Labels::english());
             ADD_FAILURE() << "exported over its own source " << same;
         } catch (const FileError& error) {
             EXPECT_NE(std::string(error.what()).find("nothing was written"), std::string::npos)
@@ -441,21 +441,21 @@ TEST(Export, NeverDestroysTheSourceOrTheDestination) {
         EXPECT_EQ(test::readBytes(source), original);
     }
     std::filesystem::create_hard_link(source, dir / "link.mra");
-    EXPECT_THROW(ExportMeasurements(dir / "link.mra", source, data, Labels::english()), FileError);
+    EXPECT_THROW(exportMeasurements(dir / "link.mra", source, data, Labels::english()), FileError);
     EXPECT_EQ(test::readBytes(source), original);
 
     // A damaged source: the existing table stays whole, an absent one stays absent.
     const auto damaged = dir / "damaged.mra";
     test::writeBytes(damaged, original + "0\t1\t2\r\n");
     test::writeBytes(dir / "old.xls", "the table of last week");
-    EXPECT_THROW(ExportMeasurements(damaged, dir / "old.xls", data, Labels::english()), ConversionError);
+    EXPECT_THROW(exportMeasurements(damaged, dir / "old.xls", data, Labels::english()), ConversionError);
     EXPECT_EQ(test::readBytes(dir / "old.xls"), "the table of last week");
-    EXPECT_THROW(ExportMeasurements(damaged, dir / "new.xls", data, Labels::english()), ConversionError);
+    EXPECT_THROW(exportMeasurements(damaged, dir / "new.xls", data, Labels::english()), ConversionError);
     EXPECT_FALSE(std::filesystem::exists(dir / "new.xls"));
 
     // Cancelled half way: nothing either.
     EXPECT_FALSE(
-        ExportMeasurements(source, dir / "old.xls", data, Labels::english(), [](int) { return false; }));
+        exportMeasurements(source, dir / "old.xls", data, Labels::english(), [](int) { return false; }));
     EXPECT_EQ(test::readBytes(dir / "old.xls"), "the table of last week");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 4)
         << "no file left beside the destination";
@@ -482,11 +482,11 @@ TEST(Export, NamesAnInvalidFileAsTheLoaderDoes) {
     for (const auto& [text, message] : cases) {
         test::writeBytes(dir / "meas.mra", text);
         MeasurementData data;
-        EXPECT_EQ(LoadMeasurementFile(dir / "meas.mra", data), LoadResult::InvalidFile) << message;
+        EXPECT_EQ(loadMeasurementFile(dir / "meas.mra", data), LoadResult::InvalidFile) << message;
         EXPECT_NE(data.loadReport.invalidReason.find(message), std::string::npos)
             << data.loadReport.invalidReason;
         try {
-            ExportMeasurements(dir / "meas.mra", dir / "out.xls", data, Labels::english());
+            exportMeasurements(dir / "meas.mra", dir / "out.xls", data, Labels::english());
             ADD_FAILURE() << "exported: " << message;
         } catch (const InvalidFileError& error) {
             EXPECT_TRUE(std::string(error.what()).starts_with(data.loadReport.invalidReason)) << error.what();
@@ -505,7 +505,7 @@ TEST(MeasurementLoader, ReadsAPipe) {
     const auto text = test::readBytes(file.write(dir));
     std::thread writer([&] { test::writeBytes(fifo, text); });
     MeasurementData data;
-    EXPECT_EQ(LoadMeasurementFile(fifo, data), LoadResult::Loaded);
+    EXPECT_EQ(loadMeasurementFile(fifo, data), LoadResult::Loaded);
     writer.join();
     EXPECT_EQ(data.measurementCount, 300);
 }

@@ -19,10 +19,10 @@ public:
         now_ += duration;
         slept_ += duration;
     }
-    DateTime localNow() const override { return start_ + now_.count() / 86400000.0; }
+    DateTime localNow() const override { return start + now_.count() / 86400000.0; }
     void advance(Milliseconds duration) { now_ += duration; }
     Milliseconds slept() const { return slept_; }
-    DateTime start_ = 46000.5; // 8 December 2025, noon
+    DateTime start = 46000.5; // 8 December 2025, noon
 
 private:
     Milliseconds now_{0};

@@ -289,8 +289,8 @@ TEST_F(LinkTest, ErasedHeaderIsReadBackEmptyAndAWrittenOneWhole) {
     HeaderValues written = simulatedHeader(twoSensors);
     written.masterField(master::kComment) = std::string(150, 'x') + "\u00E9t\u00E9";
     link->writeHeader(written, Labels::english());
-    written.CopyHeaderReference();
+    written.copyHeaderReference();
     HeaderValues read = written;
     read = link->readHeader(read).value();
-    EXPECT_TRUE(read.HeaderMatchesReference());
+    EXPECT_TRUE(read.headerMatchesReference());
 }

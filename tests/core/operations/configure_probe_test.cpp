@@ -21,14 +21,14 @@ class ConfigureProbeTest : public LinkTest {
 protected:
     // The probe's own parameters, as "Keep" would bring them.
     void readHeader() {
-        const auto read = PrepareInitialization(*link, ui, std::nullopt, clock.localNow(), header, "");
+        const auto read = prepareInitialization(*link, ui, std::nullopt, clock.localNow(), header, "");
         ASSERT_TRUE(read);
         header = read->header;
         probe->clearRequests();
         ui.messages.clear();
     }
     InitializeOutcome initialize() {
-        return InitializeProbe({*link, ui, header, Labels::english(), &status, true, [&] { ++started; }});
+        return initializeProbe({*link, ui, header, Labels::english(), &status, true, [&] { ++started; }});
     }
     std::vector<std::uint8_t> codes() const {
         std::vector<std::uint8_t> out;
@@ -57,7 +57,7 @@ protected:
 TEST_F(ConfigureProbeTest, ModifyWritesWholeMinutesAndKeepWritesNoClock) {
     make();
     const DateTime pressedAt = *encodeDateTime(2026, 3, 1, 9, 5, 42);
-    auto facts = PrepareInitialization(*link, ui, wholeMinutes(pressedAt), pressedAt, header, "");
+    auto facts = prepareInitialization(*link, ui, wholeMinutes(pressedAt), pressedAt, header, "");
     ASSERT_TRUE(facts);
     header = facts->header;
     const auto& log = probe->requests();
@@ -75,7 +75,7 @@ TEST_F(ConfigureProbeTest, ModifyWritesWholeMinutesAndKeepWritesNoClock) {
     EXPECT_FALSE(probe->isOpen());
 
     probe->clearRequests();
-    facts = PrepareInitialization(*link, ui, std::nullopt, pressedAt + 1, header, "");
+    facts = prepareInitialization(*link, ui, std::nullopt, pressedAt + 1, header, "");
     ASSERT_TRUE(facts);
     header = facts->header;
     EXPECT_FALSE(sent(0x11));
@@ -161,7 +161,7 @@ TEST_F(ConfigureProbeTest, InitializationWritesVerifiesErasesAndStarts) {
     statusLine.seen = &statuses;
 
     const auto outcome =
-        InitializeProbe({*link, ui, header, Labels::english(), &statusLine, true, [&] { ++started; }});
+        initializeProbe({*link, ui, header, Labels::english(), &statusLine, true, [&] { ++started; }});
     EXPECT_EQ(outcome, InitializeOutcome::Initialized);
     // Stop, erase the parameters, send them, read them back, let go; connect again, erase the memory, start.
     EXPECT_EQ(codes(), (std::vector<std::uint8_t>{0x16, 0x1D, 0x18, 0x20, 0x1F, 0x1C, 0x15, 0x1F}));
@@ -246,7 +246,7 @@ TEST_F(ConfigureProbeTest, UnplugDuringAnEraseEndsTheWaitAtOnce) {
     make();
     readHeader();
     probe->options().faults = unsigned(ProbeFault::UnpluggedDuringErase);
-    EXPECT_THROW(WriteProbeParameters(*link, ui, &status, header, Labels::english()), LinkError);
+    EXPECT_THROW(writeProbeParameters(*link, ui, &status, header, Labels::english()), LinkError);
     EXPECT_LT(clock.slept() - before, Milliseconds(1000));
 }
 
@@ -255,7 +255,7 @@ TEST_F(ConfigureProbeTest, WriteProbeReplacesParametersWithoutStoppingTheProbe) 
     readHeader();
     const int recordsBefore = probe->storedRecords();
     header.masterField(master::kComment) = "Cellar, north wall";
-    EXPECT_EQ(WriteProbeParameters(*link, ui, &status, header, Labels::english()),
+    EXPECT_EQ(writeProbeParameters(*link, ui, &status, header, Labels::english()),
               WriteParametersOutcome::Written);
     EXPECT_EQ(codes(), (std::vector<std::uint8_t>{0x1D, 0x18, 0x1F}));
     EXPECT_EQ(ui.texts(), std::vector<std::string>{kParametersDoneText});
@@ -267,7 +267,7 @@ TEST_F(ConfigureProbeTest, WriteProbeReplacesParametersWithoutStoppingTheProbe) 
     probe->options().faults = unsigned(ProbeFault::EraseNeverEnds);
     ui.messages.clear();
     probe->clearRequests();
-    EXPECT_EQ(WriteProbeParameters(*link, ui, &status, header, Labels::english()),
+    EXPECT_EQ(writeProbeParameters(*link, ui, &status, header, Labels::english()),
               WriteParametersOutcome::CommunicationFailure);
     EXPECT_EQ(ui.texts(), std::vector<std::string>{kCommunicationFailureText});
     EXPECT_FALSE(sent(0x18));
@@ -276,7 +276,7 @@ TEST_F(ConfigureProbeTest, WriteProbeReplacesParametersWithoutStoppingTheProbe) 
 
 TEST_F(ConfigureProbeTest, ReadProbeFillsTheHeaderAndFacts) {
     make();
-    const auto read = ReadProbeParameters(*link, ui, &status, header, "");
+    const auto read = readProbeParameters(*link, ui, &status, header, "");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->header.masterField(master::kProbeNumber), "R1042");
     EXPECT_EQ(read->picVersion, "2.9");
@@ -289,13 +289,13 @@ TEST_F(ConfigureProbeTest, ReadProbeFillsTheHeaderAndFacts) {
 TEST_F(ConfigureProbeTest, NoConnectionIsReportedAndChangesNothing) {
     make(unsigned(ProbeFault::Absent));
     header.masterField(master::kSensorNumber) = "1";
-    EXPECT_FALSE(ReadProbeParameters(*link, ui, &status, header, ""));
-    EXPECT_EQ(WriteProbeParameters(*link, ui, &status, header, Labels::english()),
+    EXPECT_FALSE(readProbeParameters(*link, ui, &status, header, ""));
+    EXPECT_EQ(writeProbeParameters(*link, ui, &status, header, Labels::english()),
               WriteParametersOutcome::ConnectionFailed);
-    EXPECT_FALSE(PrepareInitialization(*link, ui, std::nullopt, clock.localNow(), header, ""));
-    EXPECT_FALSE(ReadProbeClock(*link, ui));
-    EXPECT_EQ(StopProbe(*link, ui), StopOutcome::ConnectionFailed);
-    EXPECT_FALSE(CheckSensors(*link));
+    EXPECT_FALSE(prepareInitialization(*link, ui, std::nullopt, clock.localNow(), header, ""));
+    EXPECT_FALSE(readProbeClock(*link, ui));
+    EXPECT_EQ(stopProbe(*link, ui), StopOutcome::ConnectionFailed);
+    EXPECT_FALSE(checkSensors(*link));
     // Each of the first four says so after the link's own message; Stop and CHECK stay silent.
     const auto texts = ui.texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), englishPattern(TextId::ConnectionFailed)), 4);
@@ -305,13 +305,13 @@ TEST_F(ConfigureProbeTest, NoConnectionIsReportedAndChangesNothing) {
 TEST_F(ConfigureProbeTest, StopAsksFirstAndSendsNothingOnCancel) {
     make();
     ui.answer = Button::Cancel;
-    EXPECT_EQ(StopProbe(*link, ui), StopOutcome::Declined);
+    EXPECT_EQ(stopProbe(*link, ui), StopOutcome::Declined);
     EXPECT_TRUE(probe->requests().empty());
     EXPECT_TRUE(probe->state().acquiring);
 
     ui.answer = Button::Ok;
     ui.messages.clear();
-    EXPECT_EQ(StopProbe(*link, ui), StopOutcome::Stopped);
+    EXPECT_EQ(stopProbe(*link, ui), StopOutcome::Stopped);
     EXPECT_EQ(ui.texts(), (std::vector<std::string>{kStopQuestionText, kProbeStoppedText}));
     EXPECT_FALSE(probe->state().acquiring);
     EXPECT_FALSE(probe->isOpen());
@@ -319,13 +319,13 @@ TEST_F(ConfigureProbeTest, StopAsksFirstAndSendsNothingOnCancel) {
 
 TEST_F(ConfigureProbeTest, SensorCheckAndClock) {
     make();
-    const auto check = CheckSensors(*link);
+    const auto check = checkSensors(*link);
     ASSERT_TRUE(check);
     EXPECT_EQ(check->logLine, "Sensor #1 : OK");
     EXPECT_TRUE(check->memo.starts_with("0\t"));
     EXPECT_FALSE(probe->isOpen());
 
-    const auto clockNow = ReadProbeClock(*link, ui);
+    const auto clockNow = readProbeClock(*link, ui);
     ASSERT_TRUE(clockNow);
     EXPECT_NEAR(*clockNow, probe->probeNow(), 1.0 / 86400);
     EXPECT_FALSE(probe->isOpen());

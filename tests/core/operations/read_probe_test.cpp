@@ -12,7 +12,7 @@ namespace {
 class ReadProbeTest : public LinkTest {
 protected:
     ReadProbeResult read() {
-        return ReadAllData(
+        return readAllData(
             {*link, directory, data, Labels::english(), ui, readingWindow, &calculationWindow});
     }
     MeasurementData data;
