@@ -22,11 +22,11 @@ const velmor::MeasurementData& largeFile() {
 // One quantity, smoothing 10, peak filter on, no cumulation: the heaviest single series.
 void BM_DrawSeriesLargestFile(benchmark::State& state) {
     const auto& series = largeFile().series;
-    const velmor::SerieSettings settings{
+    const velmor::SeriesSettings settings{
         1, 10, true, velmor::kPeakFactor, series.firstMeasurementTime, series.lastMeasurementTime};
     for (auto _ : state) {
-        auto serie =
-            velmor::drawSeries(series.values(velmor::QtyRadonActivity, 0), series.measurementTimes, settings);
+        auto serie = velmor::drawSeries(series.values(velmor::Quantity::RadonActivity, 0),
+                                        series.measurementTimes, settings);
         benchmark::DoNotOptimize(serie);
     }
     state.counters["points"] = static_cast<double>(series.length());
@@ -37,9 +37,10 @@ BENCHMARK(BM_DrawSeriesLargestFile)->Unit(benchmark::kMillisecond);
 void BM_DisplayChartsLargestFile(benchmark::State& state) {
     const auto& series = largeFile().series;
     velmor::ChartRequest request;
-    request.quantities = {velmor::QtyRadonActivity, velmor::QtyTemperature, velmor::QtyHumidity};
+    request.quantities = {velmor::Quantity::RadonActivity, velmor::Quantity::Temperature,
+                          velmor::Quantity::Humidity};
     request.smoothing = {10, 10, 10};
-    request.stripQuantities = {velmor::QtyPump, velmor::QtyAlarm1, velmor::QtyPower};
+    request.stripQuantities = {velmor::Quantity::Pump, velmor::Quantity::Alarm1, velmor::Quantity::Power};
     request.range = {series.firstMeasurementTime, series.lastMeasurementTime};
     velmor::DisplayState display;
     display.peakFilter = true;

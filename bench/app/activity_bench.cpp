@@ -37,8 +37,8 @@ struct RadonArea {
         const Labels& labels = Labels::english();
         const std::vector<std::string> list = quantityListNames(data, labels.quantityNames);
         int radon = 0;
-        while (quantityIndex(list.at(static_cast<std::size_t>(radon)), labels.quantityNames) !=
-               QtyRadonActivity)
+        while (quantityNamed(list.at(static_cast<std::size_t>(radon)), labels.quantityNames) !=
+               Quantity::RadonActivity)
             ++radon;
         DisplayChoice choice{{}, wholeFileRange(data)};
         choice.config.windows = {true, true, true, true};

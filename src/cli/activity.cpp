@@ -34,25 +34,24 @@ Request parse(Arguments args) {
     Request request;
     request.json = options.flag("--json");
     request.peakFilter = options.flag("--peak-filter");
-    std::string from, to;
-    const bool hasFrom = options.value("--from", from);
-    const bool hasTo = options.value("--to", to);
-    options.value("--cumul", request.cumulation);
-    options.value("--smooth", request.smoothing);
+    const std::optional<std::string> from = options.value("--from");
+    const std::optional<std::string> to = options.value("--to");
+    request.cumulation = options.value("--cumul").value_or(request.cumulation);
+    request.smoothing = options.value("--smooth").value_or(request.smoothing);
     options.rejectUnknown();
     request.file = options.positional(1, "the measurement file").front();
-    if (!hasFrom || !hasTo)
-        throw UsageError(std::string("missing ") + (hasFrom ? "--to" : "--from"));
-    for (auto [text, into] : {std::pair{&from, &request.from}, std::pair{&to, &request.to}}) {
+    if (!from || !to)
+        throw UsageError(std::string("missing ") + (from ? "--to" : "--from"));
+    for (auto [text, into] : {std::pair{&*from, &request.from}, std::pair{&*to, &request.to}}) {
         const auto time = parseDateTime(*text, kDateTimePattern);
         if (!time)
             throw UsageError("\"" + *text + "\" is not a date and time of the form dd/mm/yyyy hh:nn");
         *into = *time;
     }
     if (request.to == request.from)
-        throw UsageError("the period is empty: it ends when it starts (" + from + ")");
+        throw UsageError("the period is empty: it ends when it starts (" + *from + ")");
     if (request.to < request.from)
-        throw UsageError("the period ends (" + to + ") before it starts (" + from + ")");
+        throw UsageError("the period ends (" + *to + ") before it starts (" + *from + ")");
     // The display dialog's fields bring the numbers into 1 to 20 and 1 to 10; say so when they do.
     auto inRange = [](const char* option, const std::string& text, std::string ruled) {
         if (!tryParseInt(text))
@@ -177,7 +176,7 @@ int runActivity(Arguments args) {
     if (!loadForCommand(request->file, data))
         return kDataError;
     const MeasurementSeries& series = data.series;
-    const std::size_t length = series.values(QtyRadonPulses, 0).size();
+    const std::size_t length = series.values(Quantity::RadonPulses, 0).size();
     if (length < 2) {
         std::cerr << "velmor-cli: " << request->file << ": fewer than two measurements, nothing to display\n";
         return kDataError;
@@ -203,7 +202,7 @@ int runActivity(Arguments args) {
         std::cerr << "velmor-cli: the file's " << length << " measurements allow a cumulation of "
                   << state.cumulation << " and a smoothing of " << smoothing << "; those are used\n";
     ChartRequest chart;
-    chart.quantities = {QtyRadonActivity, 0, 0};
+    chart.quantities = {Quantity::RadonActivity, std::nullopt, std::nullopt};
     chart.smoothing = {smoothing, 1, 1};
     chart.range = {series.firstMeasurementTime, series.lastMeasurementTime};
     const ChartContents contents = displayCharts(series, chart, state);

@@ -11,8 +11,7 @@ namespace velmor::cli {
 
 int runClock(Arguments args) {
     Options options(args);
-    std::string setText;
-    const bool set = options.value("--set", setText);
+    const std::optional<std::string> setText = options.value("--set");
     auto session = openProbeSession(options);
     if (!session)
         return kDataError;
@@ -21,11 +20,11 @@ int runClock(Arguments args) {
         return kUsageError;
     }
     std::optional<DateTime> newClock;
-    if (set) {
-        newClock = setText == "now" ? std::optional(wholeMinutes(session->clock.localNow()))
-                                    : parseDateTime(setText, kDateTimePattern);
+    if (setText) {
+        newClock = *setText == "now" ? std::optional(wholeMinutes(session->clock.localNow()))
+                                     : parseDateTime(*setText, kDateTimePattern);
         if (!newClock) {
-            std::cerr << "velmor-cli: \"" << setText << "\" is not a date and time \"dd/mm/yyyy hh:nn\"\n";
+            std::cerr << "velmor-cli: \"" << *setText << "\" is not a date and time \"dd/mm/yyyy hh:nn\"\n";
             return kUsageError;
         }
     }

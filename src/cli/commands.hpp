@@ -2,6 +2,7 @@
 // The command-line tool's commands. Each returns the process exit code (below). Every command and its
 // usage line live in one table, commands.cpp: a new command adds its row there.
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -56,9 +57,10 @@ int runCheck(Arguments args);
 struct Options {
     explicit Options(Arguments args);
     bool flag(std::string_view name);
-    bool value(std::string_view name, std::string& into);
-    // "--name" alone or "--name=value" (a following argument is never taken as its value).
-    bool flagOrValue(std::string_view name, std::string& into);
+    // The option's value; nothing when it is not given.
+    std::optional<std::string> value(std::string_view name);
+    // "--name" alone (an empty value) or "--name=value" (a following argument is never taken as its value).
+    std::optional<std::string> flagOrValue(std::string_view name);
     // What is left once the options were taken: plain arguments, and options nobody asked for.
     std::vector<std::string> positional() const;
     std::vector<std::string> unknown() const;

@@ -21,7 +21,7 @@ namespace velmor::cli {
 namespace {
 
 struct QuantityStatistics {
-    int quantity = 0;
+    Quantity quantity = Quantity::RadonPulses;
     int sensor = 0; // 0 for the probe's own quantities
     double minimum = 0, mean = 0, maximum = 0;
 };
@@ -29,7 +29,7 @@ struct QuantityStatistics {
 // The quantities the sensors' configuration says they measure, and the probe's battery.
 std::vector<QuantityStatistics> statistics(const MeasurementData& data) {
     std::vector<QuantityStatistics> rows;
-    auto add = [&](int quantity, int sensor) {
+    auto add = [&](Quantity quantity, int sensor) {
         const auto& values = data.series.values(quantity, sensor == 0 ? 0 : sensor - 1);
         const auto count = static_cast<std::size_t>(data.measurementCount);
         if (count == 0)
@@ -47,20 +47,20 @@ std::vector<QuantityStatistics> statistics(const MeasurementData& data) {
     bool battery = false;
     for (int n = 1; n <= data.sensorCount; ++n) {
         const auto config = static_cast<std::uint32_t>(data.sensorConfigurations[n - 1]);
-        std::set<int> quantities;
+        std::set<Quantity> quantities;
         if (bitOf(config, 0))
-            quantities.insert({QtyRadonPulses, QtyRadonActivity});
+            quantities.insert({Quantity::RadonPulses, Quantity::RadonActivity});
         for (int bit = 1; bit <= 6; ++bit)
             if (bitOf(config, bit))
-                quantities.insert(kSensorBitQuantities[bit]);
+                quantities.insert(sensorBitQuantity(bit));
         // The battery is the probe's: one row, whichever sensors name it.
-        const bool namesBattery = quantities.erase(QtyBattery) > 0;
+        const bool namesBattery = quantities.erase(Quantity::Battery) > 0;
         battery = battery || namesBattery;
-        for (int quantity : quantities)
+        for (Quantity quantity : quantities)
             add(quantity, n);
     }
     if (battery)
-        add(QtyBattery, 0);
+        add(Quantity::Battery, 0);
     return rows;
 }
 
@@ -87,7 +87,7 @@ void printText(const std::string& file, const MeasurementData& data,
               << std::setw(12) << "Minimum" << std::setw(12) << "Mean" << std::setw(12) << "Maximum"
               << "\n";
     for (const auto& row : rows)
-        std::cout << padded(labels.quantityNames[row.quantity - 1], 24) << std::left << std::setw(8)
+        std::cout << padded(labels.quantityNames[quantitySlot(row.quantity)], 24) << std::left << std::setw(8)
                   << (row.sensor == 0 ? std::string("probe") : std::to_string(row.sensor)) << std::right
                   << std::setw(12) << formatFixed(row.minimum, 2) << std::setw(12) << formatFixed(row.mean, 2)
                   << std::setw(12) << formatFixed(row.maximum, 2) << "\n";
@@ -112,8 +112,8 @@ void printJson(const std::string& file, const MeasurementData& data,
     std::vector<std::string> items;
     for (const auto& row : rows) {
         JsonObject item;
-        item.addNumber("quantity", row.quantity);
-        item.add("name", labels.quantityNames[row.quantity - 1]);
+        item.addNumber("quantity", quantityNumber(row.quantity));
+        item.add("name", labels.quantityNames[quantitySlot(row.quantity)]);
         item.addNumber("sensor", row.sensor);
         item.addRaw("minimum", jsonNumber(row.minimum));
         item.addRaw("mean", jsonNumber(row.mean));

@@ -31,13 +31,11 @@ int exitCodeOf(InitializeOutcome outcome) {
 
 int runInit(Arguments args) {
     Options options(args);
-    std::string clockText = "keep", period, parameterFile;
-    options.value("--clock", clockText);
-    const bool periodGiven = options.value("--period", period);
-    const bool fileGiven = options.value("--params", parameterFile);
+    const std::string clockText = options.value("--clock").value_or("keep");
+    const std::optional<std::string> period = options.value("--period");
+    const std::optional<std::string> parameterFile = options.value("--params");
     const bool yes = options.flag("--yes");
-    std::string passwordText;
-    const bool passwordGiven = options.value("--password", passwordText);
+    const std::optional<std::string> password = options.value("--password");
     auto session = openProbeSession(options);
     if (!session)
         return kDataError;
@@ -45,13 +43,12 @@ int runInit(Arguments args) {
         std::cerr << usageLine(*findCommand("init")) << "\n";
         return kUsageError;
     }
-    if (fileGiven &&
-        !configurationUnlocked(passwordGiven ? std::optional(passwordText) : std::nullopt, "init --params"))
+    if (parameterFile && !configurationUnlocked(password, "init --params"))
         return kUsageError;
     // The measurement page's field: up to three digits, at most 240 ("0" is for the check to refuse).
-    if (periodGiven) {
-        const auto minutes = tryParseInt(period);
-        if (period.empty() || period.size() > 3 || !minutes || *minutes < 0 || *minutes > 240) {
+    if (period) {
+        const auto minutes = tryParseInt(*period);
+        if (period->empty() || period->size() > 3 || !minutes || *minutes < 0 || *minutes > 240) {
             std::cerr << "velmor-cli: --period wants whole minutes, 1 to 240\n";
             return kUsageError;
         }
@@ -70,11 +67,11 @@ int runInit(Arguments args) {
 
     // The file is read whole before the probe is touched.
     HeaderValues fromFile;
-    if (fileGiven) {
+    if (parameterFile) {
         try {
-            const ProfileFile profile = ProfileFile::load(parameterFile);
-            if (!std::filesystem::is_regular_file(parameterFile) || !profile.value("Master", "4"))
-                throw Error(parameterFile +
+            const ProfileFile profile = ProfileFile::load(*parameterFile);
+            if (!std::filesystem::is_regular_file(*parameterFile) || !profile.value("Master", "4"))
+                throw Error(*parameterFile +
                             ": not a parameter file (no sensor count in its [Master] section)");
             readParameters(profile, fromFile);
             (void)fromFile.sensorCount();
@@ -87,7 +84,7 @@ int runInit(Arguments args) {
     try {
         HeaderValues header;
         const DateTime pressedAt = session->clock.localNow();
-        if (fileGiven) {
+        if (parameterFile) {
             // The probe's own header is not needed (it may be gone after a failed initialisation).
             if (newClock && !setProbeClock(*session->link, session->ui, *newClock))
                 return kProbeError;
@@ -100,8 +97,8 @@ int runInit(Arguments args) {
         } else {
             return kProbeError;
         }
-        if (periodGiven)
-            header.masterField(master::kIntegrationTime) = period;
+        if (period)
+            header.masterField(master::kIntegrationTime) = *period;
         if (const auto refusal = initializationRefusal(header)) {
             session->ui.error(*refusal);
             return kUsageError;
@@ -118,7 +115,7 @@ int runInit(Arguments args) {
         return exitCodeOf(outcome);
     } catch (const ConversionError& error) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
-        return fileGiven ? kDataError : kProbeError;
+        return parameterFile ? kDataError : kProbeError;
     } catch (const Error& error) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return kProbeError;

@@ -32,8 +32,8 @@ bool Options::flag(std::string_view name) {
     return found;
 }
 
-bool Options::value(std::string_view name, std::string& into) {
-    bool found = false;
+std::optional<std::string> Options::value(std::string_view name) {
+    std::optional<std::string> found;
     for (auto it = rest_.begin(); it != rest_.end();) {
         std::string taken;
         if (hasValuePart(*it, name)) {
@@ -50,14 +50,13 @@ bool Options::value(std::string_view name, std::string& into) {
         }
         if (found)
             throw UsageError(std::string(name) + " is given more than once");
-        found = true;
-        into = std::move(taken);
+        found = std::move(taken);
     }
     return found;
 }
 
-bool Options::flagOrValue(std::string_view name, std::string& into) {
-    bool found = false;
+std::optional<std::string> Options::flagOrValue(std::string_view name) {
+    std::optional<std::string> found;
     for (auto it = rest_.begin(); it != rest_.end();) {
         if (*it != name && !hasValuePart(*it, name)) {
             ++it;
@@ -65,8 +64,7 @@ bool Options::flagOrValue(std::string_view name, std::string& into) {
         }
         if (found)
             throw UsageError(std::string(name) + " is given more than once");
-        found = true;
-        into = *it == name ? std::string() : it->substr(name.size() + 1);
+        found = *it == name ? std::string() : it->substr(name.size() + 1);
         it = rest_.erase(it);
     }
     return found;

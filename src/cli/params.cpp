@@ -58,8 +58,7 @@ int writeParams(ProbeSession& session, const std::filesystem::path& file) {
 
 int runParams(Arguments args) {
     Options options(args);
-    std::string passwordText;
-    const bool passwordGiven = options.value("--password", passwordText);
+    const std::optional<std::string> password = options.value("--password");
     auto session = openProbeSession(options);
     if (!session)
         return kDataError;
@@ -68,7 +67,7 @@ int runParams(Arguments args) {
         std::cerr << usageLine(*findCommand("params")) << "\n";
         return kUsageError;
     }
-    if (!configurationUnlocked(passwordGiven ? std::optional(passwordText) : std::nullopt, "params"))
+    if (!configurationUnlocked(password, "params"))
         return kUsageError;
     try {
         return plain[0] == "read" ? readParams(*session, plain[1]) : writeParams(*session, plain[1]);

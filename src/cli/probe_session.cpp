@@ -161,18 +161,17 @@ ProbeSession::~ProbeSession() {
 
 std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
     auto session = std::make_unique<ProbeSession>();
-    std::string stateFile;
-    const bool simulate = options.flagOrValue("--simulate", stateFile);
-    std::string faultList, device, rate;
-    const bool faultsGiven = options.value("--fault", faultList);
-    const bool rateGiven = options.value("--rate", rate);
-    const bool deviceGiven = options.value("--device", device);
+    const std::optional<std::string> stateFile = options.flagOrValue("--simulate");
+    const std::optional<std::string> faultList = options.value("--fault");
+    const std::optional<std::string> rate = options.value("--rate");
+    const std::optional<std::string> device = options.value("--device");
     TransportChoice choice;
-    if (std::string trace; options.value("--trace", trace))
-        choice.traceFile = trace;
-    if (simulate) {
-        choice.simulation = std::filesystem::path(stateFile); // empty: the default state file
-        std::string_view rest = faultList;
+    if (const std::optional<std::string> trace = options.value("--trace"))
+        choice.traceFile = *trace;
+    if (stateFile) {
+        choice.simulation = std::filesystem::path(*stateFile); // empty: the default state file
+        const std::string faults = faultList.value_or("");
+        std::string_view rest = faults;
         while (!rest.empty()) {
             const auto comma = rest.find(',');
             const std::string_view name = rest.substr(0, comma);
@@ -182,19 +181,19 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
             choice.simulationOptions.faults |= static_cast<unsigned>(*fault);
             rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
         }
-        if (rateGiven) {
-            const auto bytesPerSecond = tryParseInt(rate);
+        if (rate) {
+            const auto bytesPerSecond = tryParseInt(*rate);
             if (!bytesPerSecond || *bytesPerSecond < 0)
-                throw UsageError("--rate wants bytes per second, as 64000, not \"" + rate + "\"");
+                throw UsageError("--rate wants bytes per second, as 64000, not \"" + *rate + "\"");
             choice.simulationOptions.bytesPerSecond = static_cast<std::size_t>(*bytesPerSecond);
         }
     } else {
-        if (faultsGiven || rateGiven)
+        if (faultList || rate)
             throw UsageError("--fault and --rate need --simulate");
         if (!usbSupported())
             throw UsageError("built without USB support; use --simulate");
-        if (deviceGiven) {
-            choice.device = parseUsbDeviceId(device);
+        if (device) {
+            choice.device = parseUsbDeviceId(*device);
             if (!choice.device)
                 throw UsageError("--device wants VID:PID in hexadecimal, as 1234:abcd");
         }

@@ -206,7 +206,7 @@ TEST_F(ChartAreaTest, APositionBeyondTheListDrawsNothing) {
     choice.config.stripCurves[2] = 9;
     apply(area, data, choice);
     EXPECT_TRUE(area.chart(2).series().empty());
-    EXPECT_EQ(area.displayState().windowQuantity[2], 0);
+    EXPECT_EQ(area.displayState().windowQuantity[2], std::nullopt);
     EXPECT_TRUE(area.strip(3).series().empty());
     EXPECT_EQ(area.chart(1).series().size(), 200u);
     const QRect plot = area.chart(1).plotRect();

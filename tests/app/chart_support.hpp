@@ -32,11 +32,11 @@ inline MeasurementData makeData(int measurements, DateTime firstTime = kFirstTim
         series.growSeries();
         const auto at = static_cast<std::size_t>(i);
         series.measurementTimes[at] = firstTime + i * kPeriod;
-        series.values(QtyRadonPulses, 0)[at] = i;
-        series.values(QtyRadonActivity, 0)[at] = 5.0 * i;
-        series.values(QtyTemperature, 0)[at] = i / 8.0;
-        series.values(QtyPower, 0)[at] = i < 40 ? 1 : 0;
-        series.values(QtyPump, 0)[at] = (i / 10) % 2;
+        series.values(Quantity::RadonPulses, 0)[at] = i;
+        series.values(Quantity::RadonActivity, 0)[at] = 5.0 * i;
+        series.values(Quantity::Temperature, 0)[at] = i / 8.0;
+        series.values(Quantity::Power, 0)[at] = i < 40 ? 1 : 0;
+        series.values(Quantity::Pump, 0)[at] = (i / 10) % 2;
     }
     if (measurements > 0) {
         series.firstMeasurementTime = series.measurementTimes.front();

@@ -142,7 +142,7 @@ void ActivityDialog::apply() {
     std::array<const PlotPoints*, kMeasurementWindows> qualifying{};
     const DisplayState& state = area_.displayState();
     for (int n = 1; n <= kMeasurementWindows; ++n)
-        if (state.windowQuantity[n] == QtyRadonActivity && !area_.chart(n).series().empty())
+        if (state.windowQuantity[n] == Quantity::RadonActivity && !area_.chart(n).series().empty())
             qualifying[n - 1] = &area_.chart(n).series();
     ActivityResult result = computeActivity(*data_, area_.displayState(), start, end, qualifying);
     if (result.status == ActivityStatus::GapTooShort)

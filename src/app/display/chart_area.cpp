@@ -324,9 +324,9 @@ void ChartArea::updateReadOut(const Chart& chart, int x) {
         if (!state_.windowVisible[n])
             continue;
         const PlotPoints& values = this->chart(n).series();
-        const int quantity = state_.windowQuantity[n];
-        windows_[n - 1]->setValue(quantity != 0 && point < values.size()
-                                      ? locale.toString(values.y[point], 'f', quantityDecimals(quantity))
+        const std::optional<Quantity> quantity = state_.windowQuantity[n];
+        windows_[n - 1]->setValue(quantity && point < values.size()
+                                      ? locale.toString(values.y[point], 'f', quantityDecimals(*quantity))
                                       : QString());
     }
     header_->setWarningShown(data_ && powerWarning(*data_, cursorMeasurement(state_, point)));

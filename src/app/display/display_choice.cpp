@@ -17,7 +17,7 @@ std::string atPosition(const std::vector<std::string>& list, int position) {
 } // namespace
 
 std::vector<std::string> stripNames(const Labels& labels) {
-    return {labels.quantityNames.begin() + (QtyConnect - 1), labels.quantityNames.end()};
+    return {labels.quantityNames.begin() + quantitySlot(Quantity::Connect), labels.quantityNames.end()};
 }
 
 RangeFields wholeFileRange(const MeasurementData& data) {
@@ -30,7 +30,7 @@ DisplayConfig applyDisplayChoice(ChartArea& area, MeasurementData& data, const D
     const MeasurementSeries& series = data.series;
     const DisplayRange range =
         resolveDisplayRange(choice.range, series.firstMeasurementTime, series.lastMeasurementTime);
-    const std::size_t measurements = series.values(QtyRadonPulses, 0).size();
+    const std::size_t measurements = series.values(Quantity::RadonPulses, 0).size();
 
     DisplayConfig cut = choice.config;
     DisplayState& state = area.displayState();
@@ -54,14 +54,14 @@ DisplayConfig applyDisplayChoice(ChartArea& area, MeasurementData& data, const D
         texts.quantityNames[n] = QString::fromStdString(name);
         texts.smoothing[n] = width;
         texts.colours[n] = fromColourRef(cut.colours[n]);
-        request.quantities[n] = quantityIndex(name, labels.quantityNames);
+        request.quantities[n] = quantityNamed(name, labels.quantityNames);
         request.smoothing[n] = width;
     }
     for (int m = 0; m < kStrips; ++m) {
         const std::string name = atPosition(strips, cut.stripCurves[m]);
         texts.stripNames[m] = QString::fromStdString(name);
         texts.stripColours[m] = fromColourRef(cut.stripColours[m]);
-        request.stripQuantities[m] = quantityIndex(name, labels.quantityNames);
+        request.stripQuantities[m] = quantityNamed(name, labels.quantityNames);
     }
     area.setTexts(texts);
     area.layOut();

@@ -76,8 +76,8 @@ struct Counting {
 Counting countPeriod(const MeasurementSeries& series, DateTime start, DateTime end,
                      const std::optional<SensorCoefficients>& humidity) {
     const auto& times = series.measurementTimes;
-    const auto& rh = series.values(QtyHumidity, 0);
-    const auto& temperature = series.values(QtyTemperature, 0);
+    const auto& rh = series.values(Quantity::Humidity, 0);
+    const auto& temperature = series.values(Quantity::Temperature, 0);
     const std::size_t length = std::min({times.size(), series.radonCounts.size(), series.periodMinutes.size(),
                                          rh.size(), temperature.size()});
     Counting counting;

@@ -1,6 +1,8 @@
 #pragma once
 // The probe and sensor configuration bits and the alarm-output word.
 
+#include "data/quantity.hpp"
+
 #include <cstdint>
 
 namespace velmor {
@@ -65,8 +67,12 @@ constexpr std::uint32_t withAlarmOutput(std::uint32_t word, AlarmZone zone, Alar
 
 namespace velmor {
 
-// The quantity each sensor configuration bit 1 to 6 offers (bit 0, the radon counter, offers quantities 1 and
-// 2).
-inline constexpr int kSensorBitQuantities[7] = {0, 3, 4, 5, 8, 1, 6};
+// The quantity each sensor configuration bit 1 to 6 offers (bit 0, the radon counter, offers both radon
+// quantities).
+constexpr Quantity sensorBitQuantity(int bit) noexcept {
+    constexpr Quantity kOffered[] = {Quantity::Pluviometer, Quantity::Temperature, Quantity::Pressure,
+                                     Quantity::Battery,     Quantity::RadonPulses, Quantity::Humidity};
+    return kOffered[bit - 1];
+}
 
 } // namespace velmor

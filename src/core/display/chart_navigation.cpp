@@ -18,7 +18,7 @@ std::size_t cursorMeasurement(const DisplayState& state, std::size_t point) noex
 }
 
 bool powerWarning(const MeasurementData& data, std::size_t measurement) {
-    const auto& power = data.series.values(QtyPower, 0);
+    const auto& power = data.series.values(Quantity::Power, 0);
     return measurement < power.size() && power[measurement] == 0 &&
            data.header.masterField(master::kOperatingMode) == "1";
 }

@@ -4,12 +4,6 @@
 
 namespace velmor {
 
-namespace {
-bool isQuantity(int quantity) {
-    return quantity >= 1 && quantity <= QuantityCount;
-}
-} // namespace
-
 ChartContents displayCharts(const MeasurementSeries& series, const ChartRequest& request,
                             DisplayState& state) {
     state.displayStart = request.range.start;
@@ -22,22 +16,22 @@ ChartContents displayCharts(const MeasurementSeries& series, const ChartRequest&
     for (int n = 1; n <= kMeasurementWindows; ++n) {
         if (!state.windowVisible[n])
             continue;
-        const int quantity = request.quantities[n - 1];
-        state.windowQuantity[n] = isQuantity(quantity) ? quantity : 0;
-        if (!isQuantity(quantity))
+        const std::optional<Quantity> quantity = request.quantities[n - 1];
+        state.windowQuantity[n] = quantity;
+        if (!quantity)
             continue;
-        const SerieSettings settings{state.cumulation, request.smoothing[n - 1], state.peakFilter,
-                                     state.peakFactor, state.displayStart,       state.displayEnd};
-        PlottedSeries serie = drawSeries(series.values(quantity, 0), series.measurementTimes, settings);
+        const SeriesSettings settings{state.cumulation, request.smoothing[n - 1], state.peakFilter,
+                                      state.peakFactor, state.displayStart,       state.displayEnd};
+        PlottedSeries serie = drawSeries(series.values(*quantity, 0), series.measurementTimes, settings);
         if (serie.firstShownGroup)
             state.firstShownGroup = *serie.firstShownGroup;
         contents.windows[n - 1] = std::move(serie.points);
     }
     if (state.windowVisible[kControlWindow])
         for (int m = 0; m < kStrips; ++m)
-            if (isQuantity(request.stripQuantities[m]))
-                contents.strips[m] = drawArea(series.values(request.stripQuantities[m], 0),
-                                              series.measurementTimes, state.displayStart, state.displayEnd);
+            if (const std::optional<Quantity> flag = request.stripQuantities[m])
+                contents.strips[m] = drawArea(series.values(*flag, 0), series.measurementTimes,
+                                              state.displayStart, state.displayEnd);
     return contents;
 }
 

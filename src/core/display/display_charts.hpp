@@ -8,15 +8,17 @@
 #include "files/measurement_data.hpp"
 
 #include <array>
+#include <optional>
 
 namespace velmor {
 
 struct ChartRequest {
-    // Quantity (from quantityIndex of the list text, 0 for none) and smoothing width of windows 1 to 3.
-    std::array<int, kMeasurementWindows> quantities{};
+    // Quantity (quantityNamed of the list text; none for an empty list) and smoothing width of windows 1
+    // to 3.
+    std::array<std::optional<Quantity>, kMeasurementWindows> quantities{};
     std::array<int, kMeasurementWindows> smoothing{1, 1, 1};
     // Flag quantities of the three strips.
-    std::array<int, kStrips> stripQuantities{};
+    std::array<std::optional<Quantity>, kStrips> stripQuantities{};
     DisplayRange range;
 };
 
@@ -25,8 +27,8 @@ struct ChartContents {
     std::array<PlotPoints, kStrips> strips;
 };
 
-// Reads windowVisible, Cumulation and the peak filter from the state; sets the display range, its span, the
-// activity period, windowQuantity of the shown windows and firstShownGroup (left as it was when no group
+// Reads windowVisible, the cumulation and the peak filter from the state; sets the display range, its span,
+// the activity period, windowQuantity of the shown windows and firstShownGroup (left as it was when no group
 // lies in the range). Hidden windows and strips get no points. Every series reads sensor slot 0.
 ChartContents displayCharts(const MeasurementSeries& series, const ChartRequest& request,
                             DisplayState& state);

@@ -3,8 +3,10 @@
 // and the activity period. One object, owned by the main window and handed to whoever reads or changes it.
 
 #include "base/datetime.hpp"
+#include "data/quantity.hpp"
 
 #include <array>
+#include <optional>
 
 namespace velmor {
 
@@ -17,8 +19,8 @@ inline constexpr int kPeakFactor = 3;
 struct DisplayState {
     // Elements 1 to 4 are used (index 0 stays unused so that the numbers read as the windows' own).
     std::array<bool, 5> windowVisible{false, true, true, true, true};
-    // Quantity drawn in measurement window 1 to 3; 0 when nothing was drawn there.
-    std::array<int, 4> windowQuantity{};
+    // Quantity drawn in measurement window 1 to 3; none when nothing was drawn there.
+    std::array<std::optional<Quantity>, 4> windowQuantity{};
     DateTime displayStart = 0;
     DateTime displayEnd = 0;
     DateTime displaySpan = 0;

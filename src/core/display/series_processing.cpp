@@ -97,7 +97,7 @@ std::vector<double> smoothGroups(std::span<const double> groupMeans, int width) 
 }
 
 PlottedSeries drawSeries(std::span<const double> values, std::span<const DateTime> times,
-                         const SerieSettings& settings) {
+                         const SeriesSettings& settings) {
     const std::size_t length = std::min(values.size(), times.size());
     const auto size = static_cast<std::size_t>(std::max(settings.cumulation, 1));
     // Without cumulation or filter the group means are the values themselves.

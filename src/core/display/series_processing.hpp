@@ -33,7 +33,7 @@ std::vector<double> cumulateGroups(std::span<const double> values, int cumulatio
 // The centred moving mean of the group means, its window cut at both ends of the series.
 std::vector<double> smoothGroups(std::span<const double> groupMeans, int width);
 
-struct SerieSettings {
+struct SeriesSettings {
     int cumulation = 1;
     int smoothing = 1;
     bool peakFilter = true;
@@ -51,7 +51,7 @@ struct PlottedSeries {
 // The points of one measurement series: one per group whose first measurement's time lies in the display
 // range, at that time.
 PlottedSeries drawSeries(std::span<const double> values, std::span<const DateTime> times,
-                         const SerieSettings& settings);
+                         const SeriesSettings& settings);
 
 // The points of one strip: every measurement in the display range, as it is.
 PlotPoints drawArea(std::span<const double> values, std::span<const DateTime> times, DateTime displayStart,

@@ -101,9 +101,10 @@ ActivityTexts formatActivity(std::optional<double> mean, std::optional<double> t
     return texts;
 }
 
-std::optional<int> activityWindow(const std::array<bool, 5>& visible, const std::array<int, 4>& quantities) {
+std::optional<int> activityWindow(const std::array<bool, 5>& visible,
+                                  const std::array<std::optional<Quantity>, 4>& quantities) {
     for (int n = 1; n <= kMeasurementWindows; ++n)
-        if (visible[n] && quantities[n] == QtyRadonActivity)
+        if (visible[n] && quantities[n] == Quantity::RadonActivity)
             return n;
     return std::nullopt;
 }

@@ -72,7 +72,8 @@ ActivityTexts formatActivity(std::optional<double> mean, std::optional<double> t
 
 // The measurement window the dialog opens at: the first shown window drawing radon in Bq/m3.
 // visible and quantities are indexed by window number (1 to 3).
-std::optional<int> activityWindow(const std::array<bool, 5>& visible, const std::array<int, 4>& quantities);
+std::optional<int> activityWindow(const std::array<bool, 5>& visible,
+                                  const std::array<std::optional<Quantity>, 4>& quantities);
 
 enum class ActivityStatus {
     OutsideFile, // the period reaches outside the loaded file: only stored

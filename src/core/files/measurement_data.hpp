@@ -14,36 +14,10 @@
 
 namespace velmor {
 
-inline constexpr int QtyRadonPulses = 1;
-inline constexpr int QtyRadonActivity = 2;
-inline constexpr int QtyPluviometer = 3;
-inline constexpr int QtyTemperature = 4;
-inline constexpr int QtyPressure = 5;
-inline constexpr int QtyHumidity = 6;
-inline constexpr int QtySensorSupply = 7;
-inline constexpr int QtyBattery = 8;
-inline constexpr int QtyShocks = 9;
-inline constexpr int QtyConnect = 10;
-inline constexpr int QtyPump = 11;
-inline constexpr int QtyHeating = 12;
-inline constexpr int QtyAlarm1 = 13;
-inline constexpr int QtyAlarm2 = 14;
-inline constexpr int QtyAlarm3 = 15;
-inline constexpr int QtyLowBattery = 16;
-inline constexpr int QtyExtMemory = 17;
-inline constexpr int QtyPower = 18;
-inline constexpr int QuantityCount = kQuantityCount;
-
 // The series have room for four sensors.
 inline constexpr int kSeriesSensorSlots = 4;
 // Bytes of one block of a measurement record.
 inline constexpr int kRecordLength = 16;
-
-// Quantities 1 to 7 and 9 come from a sensor line (slot = sensor - 1); the others from the master line (slot
-// 0).
-constexpr bool isSensorQuantity(int quantity) noexcept {
-    return (quantity >= 1 && quantity <= 7) || quantity == 9;
-}
 
 class MeasurementSeries {
 public:
@@ -57,9 +31,11 @@ public:
     std::vector<std::int32_t> radonCounts;
     std::vector<std::int32_t> periodMinutes;
 
-    // SeriesValues[quantity][slot], quantity 1 to 18, slot 0 to 3.
-    std::vector<double>& values(int quantity, int slot) { return values_.at(arrayIndex(quantity, slot)); }
-    const std::vector<double>& values(int quantity, int slot) const {
+    // The values of a quantity for sensor slot 0 to 3 (the probe's own quantities use slot 0).
+    std::vector<double>& values(Quantity quantity, int slot) {
+        return values_.at(arrayIndex(quantity, slot));
+    }
+    const std::vector<double>& values(Quantity quantity, int slot) const {
         return values_.at(arrayIndex(quantity, slot));
     }
     // The common length of all 73 arrays.
@@ -73,10 +49,10 @@ public:
     std::size_t byteSize() const noexcept;
 
 private:
-    static std::size_t arrayIndex(int quantity, int slot) {
-        return static_cast<std::size_t>(quantity - 1) * kSeriesSensorSlots + static_cast<std::size_t>(slot);
+    static std::size_t arrayIndex(Quantity quantity, int slot) {
+        return quantitySlot(quantity) * kSeriesSensorSlots + static_cast<std::size_t>(slot);
     }
-    std::array<std::vector<double>, QuantityCount * kSeriesSensorSlots> values_;
+    std::array<std::vector<double>, kQuantityCount * kSeriesSensorSlots> values_;
 };
 
 // What the last load or export of a measurement file met besides the records it took.

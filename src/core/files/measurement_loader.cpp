@@ -22,24 +22,24 @@ constexpr std::string_view kCounterMarker = "Compteur";
 // Status word bits 0 to 7 feed quantities 10 to 17, bit 9 quantity 18.
 void storeMasterValues(MeasurementSeries& series, std::size_t j, const RecordBytes& bytes) {
     const MasterValues master = masterValues(bytes);
-    series.values(QtyBattery, 0)[j] = master.battery;
+    series.values(Quantity::Battery, 0)[j] = master.battery;
     for (int bit = 0; bit <= 7; ++bit)
-        series.values(QtyConnect + bit, 0)[j] = bitOf(master.status, bit);
-    series.values(QtyPower, 0)[j] = bitOf(master.status, 9);
+        series.values(statusFlag(bit), 0)[j] = bitOf(master.status, bit);
+    series.values(Quantity::Power, 0)[j] = bitOf(master.status, 9);
 }
 
 void storeSensorValues(MeasurementSeries& series, std::size_t j, int sensorNumber, const SensorValues& v) {
     const int slot = sensorNumber - 1;
     if (slot == 0)
         series.radonCounts[j] = v.pulseCount;
-    series.values(QtyRadonPulses, slot)[j] = static_cast<double>(v.pulsesPerHour);
-    series.values(QtyRadonActivity, slot)[j] = static_cast<double>(v.activity);
-    series.values(QtyPluviometer, slot)[j] = v.pluviometer;
-    series.values(QtyTemperature, slot)[j] = v.temperature;
-    series.values(QtyPressure, slot)[j] = v.pressure;
-    series.values(QtyHumidity, slot)[j] = v.humidity;
-    series.values(QtySensorSupply, slot)[j] = v.supply;
-    series.values(QtyShocks, slot)[j] = v.shock ? sensorNumber : 0;
+    series.values(Quantity::RadonPulses, slot)[j] = static_cast<double>(v.pulsesPerHour);
+    series.values(Quantity::RadonActivity, slot)[j] = static_cast<double>(v.activity);
+    series.values(Quantity::Pluviometer, slot)[j] = v.pluviometer;
+    series.values(Quantity::Temperature, slot)[j] = v.temperature;
+    series.values(Quantity::Pressure, slot)[j] = v.pressure;
+    series.values(Quantity::Humidity, slot)[j] = v.humidity;
+    series.values(Quantity::SensorSupply, slot)[j] = v.supply;
+    series.values(Quantity::Shocks, slot)[j] = v.shock ? sensorNumber : 0;
 }
 
 // Reads the header blocks, the version and the counter. Throws InvalidFileError for a file with no header.

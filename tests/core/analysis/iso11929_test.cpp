@@ -90,10 +90,10 @@ MeasurementData hourly(const std::vector<int>& counts) {
         s.measurementTimes[j] = at(9 + static_cast<int>(j), 0);
         s.radonCounts[j] = counts[j];
         s.periodMinutes[j] = 60;
-        s.values(QtyHumidity, 0)[j] = 50;
-        s.values(QtyTemperature, 0)[j] = 20;
+        s.values(Quantity::Humidity, 0)[j] = 50;
+        s.values(Quantity::Temperature, 0)[j] = 20;
         // What the charts plot plays no part.
-        s.values(QtyRadonActivity, 0)[j] = 1e6;
+        s.values(Quantity::RadonActivity, 0)[j] = 1e6;
     }
     return data;
 }
@@ -131,7 +131,7 @@ TEST(Iso11929, CalibrationFactorAveragesTheHumidityCompensation) {
     data.header.field(1, sensor::kHumidityA2) = "1";
     data.header.field(1, sensor::kHumidityA3) = "1";
     data.header.field(1, sensor::kHumidityB3) = "0";
-    data.series.values(QtyHumidity, 0)[1] = 100;
+    data.series.values(Quantity::Humidity, 0)[1] = 100;
     const Iso11929Result r = iso11929ForPeriod(data, at(9, 0), at(10, 0));
     EXPECT_DOUBLE_EQ(*r.calibrationFactor, 2 * 1.5);
 }

@@ -70,7 +70,7 @@ TEST(Cursor, MeasurementAndPowerWarning) {
     EXPECT_EQ(cursorMeasurement(state, 2), 48u);
 
     MeasurementData data;
-    data.series.values(QtyPower, 0) = {1, 0, 1};
+    data.series.values(Quantity::Power, 0) = {1, 0, 1};
     data.header.masterField(master::kOperatingMode) = "1";
     EXPECT_FALSE(powerWarning(data, 0));
     EXPECT_TRUE(powerWarning(data, 1));

@@ -11,18 +11,18 @@ protected:
         for (int k = 0; k < 12; ++k) {
             series.growSeries();
             series.measurementTimes[k] = 46000.0 + k / 24.0;
-            series.values(QtyRadonActivity, 0)[k] = k;
-            series.values(QtyTemperature, 0)[k] = 20;
-            series.values(QtyPump, 0)[k] = k % 2;
+            series.values(Quantity::RadonActivity, 0)[k] = k;
+            series.values(Quantity::Temperature, 0)[k] = 20;
+            series.values(Quantity::Pump, 0)[k] = k % 2;
         }
         series.firstMeasurementTime = series.measurementTimes.front();
         series.lastMeasurementTime = series.measurementTimes.back();
-        request.quantities = {QtyRadonActivity, 0, QtyTemperature};
-        request.stripQuantities = {QtyPump, 0, QtyPump};
+        request.quantities = {Quantity::RadonActivity, std::nullopt, Quantity::Temperature};
+        request.stripQuantities = {Quantity::Pump, std::nullopt, Quantity::Pump};
         request.range = {series.measurementTimes[4], series.lastMeasurementTime};
         state.cumulation = 2;
         state.peakFilter = false;
-        state.windowQuantity = {0, 7, 7, 7};
+        state.windowQuantity.fill(Quantity::SensorSupply);
     }
     MeasurementSeries series;
     ChartRequest request;
@@ -36,7 +36,9 @@ TEST_F(DisplayChartsTest, RefillsShownWindowsAndLeavesTheState) {
     EXPECT_EQ(contents.windows[2].size(), 4u);
     EXPECT_EQ(contents.strips[0].size(), 8u); // one point per measurement, no cumulation
     EXPECT_TRUE(contents.strips[1].empty());
-    EXPECT_EQ(state.windowQuantity, (std::array<int, 4>{0, QtyRadonActivity, 0, QtyTemperature}));
+    EXPECT_EQ(state.windowQuantity[1], Quantity::RadonActivity);
+    EXPECT_EQ(state.windowQuantity[2], std::nullopt);
+    EXPECT_EQ(state.windowQuantity[3], Quantity::Temperature);
     EXPECT_EQ(state.firstShownGroup, 2);
     EXPECT_EQ(state.displaySpan, series.lastMeasurementTime - series.measurementTimes[4]);
     EXPECT_EQ(state.activityStart, series.measurementTimes[4]);
@@ -49,7 +51,7 @@ TEST_F(DisplayChartsTest, HiddenWindowsGetNothingAndKeepTheirQuantity) {
     EXPECT_TRUE(contents.windows[0].empty());
     EXPECT_FALSE(contents.windows[2].empty());
     EXPECT_TRUE(contents.strips[0].empty());
-    EXPECT_EQ(state.windowQuantity[1], 7);
+    EXPECT_EQ(state.windowQuantity[1], Quantity::SensorSupply);
 }
 
 TEST_F(DisplayChartsTest, EmptyRangeKeepsFirstShownGroup) {

@@ -80,7 +80,8 @@ TEST(QuantityLists, OneEntryPerSensorAndBit) {
     // Sensor 1: radon (bit 0), temperature (bit 2), humidity (bit 6); sensor 2: temperature, radon pulses
     // (bit 5).
     EXPECT_EQ(offeredQuantities(data.header, data.sensorConfigurations),
-              (std::vector<int>{1, 2, 4, 6, 4, 1}));
+              (std::vector<Quantity>{Quantity::RadonPulses, Quantity::RadonActivity, Quantity::Temperature,
+                                     Quantity::Humidity, Quantity::Temperature, Quantity::RadonPulses}));
     const auto list = quantityListNames(data, names);
     ASSERT_EQ(list.size(), 6u);
     EXPECT_EQ(list[1], "Radon (Bq/m3)");
@@ -92,13 +93,13 @@ TEST(QuantityLists, OneEntryPerSensorAndBit) {
     EXPECT_THROW(quantityListNames(data, names), ConversionError);
 }
 
-TEST(QuantityLists, QuantityIndexByName) {
+TEST(QuantityLists, QuantityByName) {
     const auto& names = Labels::english().quantityNames;
-    EXPECT_EQ(quantityIndex("Radon (Pulses/h)", names), 1);
-    EXPECT_EQ(quantityIndex("Radon (Bq/m3)", names), 2);
-    EXPECT_EQ(quantityIndex(names[17], names), 18);
-    EXPECT_EQ(quantityIndex("", names), 0);
-    EXPECT_EQ(quantityIndex("radon (bq/m3)", names), 0);
+    EXPECT_EQ(quantityNamed("Radon (Pulses/h)", names), Quantity::RadonPulses);
+    EXPECT_EQ(quantityNamed("Radon (Bq/m3)", names), Quantity::RadonActivity);
+    EXPECT_EQ(quantityNamed(names[17], names), Quantity::Power);
+    EXPECT_EQ(quantityNamed("", names), std::nullopt);
+    EXPECT_EQ(quantityNamed("radon (bq/m3)", names), std::nullopt);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ std::vector<DateTime> hourlyTimes(std::size_t count) {
     return times;
 }
 
-SerieSettings wholeRange(int cumulation, int smoothing, bool peakFilter) {
+SeriesSettings wholeRange(int cumulation, int smoothing, bool peakFilter) {
     return {cumulation, smoothing, peakFilter, 3, 0.0, 1e9};
 }
 
@@ -134,7 +134,7 @@ TEST(DrawSeries, TenMeasurementsInGroupsOfFourLeaveTheLastTwoOut) {
 TEST(DrawSeries, SmoothsOverGroupsOutsideTheDisplayRange) {
     const std::vector<double> values{1, 2, 3, 4, 5};
     const auto times = hourlyTimes(values.size());
-    SerieSettings settings = wholeRange(1, 3, false);
+    SeriesSettings settings = wholeRange(1, 3, false);
     settings.displayStart = times[1];
     settings.displayEnd = times[3];
     const auto serie = drawSeries(values, times, settings);
@@ -145,7 +145,7 @@ TEST(DrawSeries, SmoothsOverGroupsOutsideTheDisplayRange) {
 TEST(DrawSeries, FirstShownGroupCountsGroups) {
     std::vector<double> values(80, 1.0);
     const auto times = hourlyTimes(values.size());
-    SerieSettings settings = wholeRange(4, 1, false);
+    SeriesSettings settings = wholeRange(4, 1, false);
     settings.displayStart = times[40];
     const auto serie = drawSeries(values, times, settings);
     EXPECT_EQ(serie.firstShownGroup, 10);
@@ -156,7 +156,7 @@ TEST(DrawSeries, FirstShownGroupCountsGroups) {
 TEST(DrawSeries, RangeWithoutGroupTimeGivesNothing) {
     const std::vector<double> values{1, 2, 3, 4};
     const auto times = hourlyTimes(values.size());
-    SerieSettings settings = wholeRange(1, 1, false);
+    SeriesSettings settings = wholeRange(1, 1, false);
     settings.displayStart = times[3] + 1;
     settings.displayEnd = times[3] + 2;
     const auto serie = drawSeries(values, times, settings);

@@ -98,9 +98,13 @@ TEST(ActivityResultTexts, RoundingAndBelowThreshold) {
 }
 
 TEST(ActivityDialog, OpensAtTheFirstShownRadonWindow) {
-    EXPECT_EQ(activityWindow({false, true, true, true, true}, {0, 4, 2, 2}), 2);
-    EXPECT_EQ(activityWindow({false, true, false, true, true}, {0, 4, 2, 2}), 3);
-    EXPECT_FALSE(activityWindow({false, true, true, true, true}, {0, 1, 4, 6}));
+    using enum Quantity;
+    const std::array<std::optional<Quantity>, 4> radonInTwoAndThree{std::nullopt, Temperature, RadonActivity,
+                                                                    RadonActivity};
+    EXPECT_EQ(activityWindow({false, true, true, true, true}, radonInTwoAndThree), 2);
+    EXPECT_EQ(activityWindow({false, true, false, true, true}, radonInTwoAndThree), 3);
+    EXPECT_FALSE(
+        activityWindow({false, true, true, true, true}, {std::nullopt, RadonPulses, Temperature, Humidity}));
 }
 
 class ComputeActivityTest : public ::testing::Test {

@@ -81,23 +81,23 @@ TEST(MeasurementLoader, LoadsAConvertedDumpWithTheIntervalRule) {
     EXPECT_EQ(s.lastMeasurementTime, *encodeDateTime(2014, 2, 3, 14, 35, 9));
     EXPECT_EQ(s.measurementTimes[1], *encodeDateTime(2014, 2, 3, 14, 5, 9));
     // Record 1 uses the period stored in the file (15), record 3 the 30 minutes before it.
-    EXPECT_EQ(s.values(QtyRadonPulses, 1)[0], 400);
-    EXPECT_EQ(s.values(QtyRadonPulses, 0)[2], 0);
-    EXPECT_EQ(s.values(QtyRadonPulses, 1)[2], 33554430);
-    EXPECT_EQ(s.values(QtyRadonActivity, 1)[0], 780);
+    EXPECT_EQ(s.values(Quantity::RadonPulses, 1)[0], 400);
+    EXPECT_EQ(s.values(Quantity::RadonPulses, 0)[2], 0);
+    EXPECT_EQ(s.values(Quantity::RadonPulses, 1)[2], 33554430);
+    EXPECT_EQ(s.values(Quantity::RadonActivity, 1)[0], 780);
     // Sensor 1's raw counts and the period each conversion was given, for the counting statistics.
     EXPECT_EQ(s.radonCounts, (std::vector<std::int32_t>{25, 30, 0, 0}));
     EXPECT_EQ(s.periodMinutes, (std::vector<std::int32_t>{15, 15, 30, 0}));
-    EXPECT_EQ(s.values(QtyShocks, 1)[0], 2) << "the sensor number, not 1";
-    EXPECT_EQ(s.values(QtyShocks, 0)[0], 0);
-    EXPECT_EQ(s.values(QtyBattery, 0)[1], 7.3);
-    EXPECT_EQ(s.values(QtyAlarm1, 0)[1], 1);
-    EXPECT_EQ(s.values(QtyPower, 0)[1], 1);
-    EXPECT_EQ(s.values(QtyPump, 0)[1], 0);
-    EXPECT_EQ(s.values(QtyLowBattery, 0)[2], 1);
+    EXPECT_EQ(s.values(Quantity::Shocks, 1)[0], 2) << "the sensor number, not 1";
+    EXPECT_EQ(s.values(Quantity::Shocks, 0)[0], 0);
+    EXPECT_EQ(s.values(Quantity::Battery, 0)[1], 7.3);
+    EXPECT_EQ(s.values(Quantity::Alarm1, 0)[1], 1);
+    EXPECT_EQ(s.values(Quantity::Power, 0)[1], 1);
+    EXPECT_EQ(s.values(Quantity::Pump, 0)[1], 0);
+    EXPECT_EQ(s.values(Quantity::LowBattery, 0)[2], 1);
     // Trailing element and unused slots hold zeros.
     EXPECT_EQ(s.measurementTimes[3], 0);
-    EXPECT_EQ(s.values(QtyTemperature, 3)[0], 0);
+    EXPECT_EQ(s.values(Quantity::Temperature, 3)[0], 0);
     EXPECT_EQ(data.sensorConfigurations[0], 95);
 }
 
@@ -148,7 +148,8 @@ TEST(MeasurementLoader, LabelsDoNotMatter) {
     loadMeasurementFile(dir / "fr.mra", translated);
     EXPECT_EQ(translated.header.field(1, sensor::kRadonCoefficient),
               english.header.field(1, sensor::kRadonCoefficient));
-    EXPECT_EQ(translated.series.values(QtyRadonActivity, 1), english.series.values(QtyRadonActivity, 1));
+    EXPECT_EQ(translated.series.values(Quantity::RadonActivity, 1),
+              english.series.values(Quantity::RadonActivity, 1));
 }
 
 TEST(MeasurementLoader, ABadValueStopsTheLoadNamingFileLineAndText) {
@@ -191,9 +192,9 @@ TEST(MeasurementLoader, RecordsThatCannotBeDatedAreLeftOut) {
     ASSERT_EQ(loadMeasurementFile(file.write(dir), data), LoadResult::Loaded);
     EXPECT_EQ(data.measurementCount, 2);
     EXPECT_EQ(data.series.measurementTimes[1], *encodeDateTime(2014, 1, 1, 10, 30, 0));
-    EXPECT_EQ(data.series.values(QtyShocks, 1)[1], 2);
+    EXPECT_EQ(data.series.values(Quantity::Shocks, 1)[1], 2);
     EXPECT_EQ(data.header.masterField(master::kIntegrationTime), "30");
-    EXPECT_EQ(data.series.values(QtyRadonPulses, 0)[1], 120) << "60 pulses over the 30 minutes before";
+    EXPECT_EQ(data.series.values(Quantity::RadonPulses, 0)[1], 120) << "60 pulses over the 30 minutes before";
 
     EXPECT_EQ(data.loadReport.undatedRecords, 1) << "counted, so the user can be told";
 
@@ -288,9 +289,10 @@ TEST(MeasurementLoader, ARecordDatedBeforeThePreviousOneHasNoRate) {
     const auto path =
         MeasurementFile(1).record(1, 1, 10, 30).record(1, 1, 10, 0).record(1, 1, 10, 15).write(dir);
     ASSERT_EQ(loadMeasurementFile(path, data), LoadResult::Loaded);
-    EXPECT_EQ(data.series.values(QtyRadonPulses, 0)[1], 0);
-    EXPECT_EQ(data.series.values(QtyRadonActivity, 0)[1], 0);
-    EXPECT_EQ(data.series.values(QtyRadonPulses, 0)[2], 240) << "60 pulses over the 15 minutes after it";
+    EXPECT_EQ(data.series.values(Quantity::RadonPulses, 0)[1], 0);
+    EXPECT_EQ(data.series.values(Quantity::RadonActivity, 0)[1], 0);
+    EXPECT_EQ(data.series.values(Quantity::RadonPulses, 0)[2], 240)
+        << "60 pulses over the 15 minutes after it";
     EXPECT_EQ(data.loadReport.nonPositiveIntervals, 1);
     EXPECT_EQ(data.loadReport.undatedRecords, 0);
 
@@ -306,8 +308,8 @@ TEST(MeasurementLoader, TwoRecordsAtTheSameTimeDoNotDivideByZero) {
     ASSERT_EQ(loadMeasurementFile(MeasurementFile(1).record(1, 1, 0, 0).record(1, 1, 0, 0).write(dir), data),
               LoadResult::Loaded);
     EXPECT_EQ(data.measurementCount, 2);
-    EXPECT_EQ(data.series.values(QtyRadonPulses, 0)[1], 0);
-    EXPECT_EQ(data.series.values(QtyRadonActivity, 0)[1], 0);
+    EXPECT_EQ(data.series.values(Quantity::RadonPulses, 0)[1], 0);
+    EXPECT_EQ(data.series.values(Quantity::RadonActivity, 0)[1], 0);
 }
 
 TEST(MeasurementLoader, WarnsOnceAtThePeriodLimitAndGoesOn) {
