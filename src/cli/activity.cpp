@@ -172,9 +172,10 @@ void printJson(const Request& request, const DisplayState& state, int smoothing,
 int runActivity(Arguments args) {
     const auto request = std::optional<Request>(parse(args));
 
-    MeasurementData data;
-    if (!loadForCommand(request->file, data))
+    std::optional<MeasurementData> loaded = loadForCommand(request->file);
+    if (!loaded)
         return kDataError;
+    MeasurementData& data = *loaded;
     const MeasurementSeries& series = data.series;
     const std::size_t length = series.values(Quantity::RadonPulses, 0).size();
     if (length < 2) {

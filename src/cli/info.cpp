@@ -131,11 +131,11 @@ int runInfo(Arguments args) {
     const bool json = options.flag("--json");
     options.rejectUnknown();
     const auto files = options.positional(1, "the measurement file");
-    MeasurementData data;
-    if (!loadForCommand(files[0], data))
+    const std::optional<MeasurementData> data = loadForCommand(files[0]);
+    if (!data)
         return kDataError;
-    const auto rows = statistics(data);
-    json ? printJson(files[0], data, rows) : printText(files[0], data, rows);
+    const auto rows = statistics(*data);
+    json ? printJson(files[0], *data, rows) : printText(files[0], *data, rows);
     return kSuccess;
 }
 

@@ -26,19 +26,20 @@ void printLoadNotice(const std::string& file, const LoadReport& report) {
         std::cerr << "velmor-cli: " << file << ": " << loadNotice(report) << "\n";
 }
 
-bool loadForCommand(const std::string& file, MeasurementData& data) {
+std::optional<MeasurementData> loadForCommand(const std::string& file) {
+    std::optional<MeasurementData> data(std::in_place);
     try {
         // The tool gives no period warning: it was the probe's first memory size, not a fault of the file.
-        if (loadMeasurementFile(file, data) != LoadResult::Loaded) {
-            std::cerr << "velmor-cli: " << data.loadReport.invalidReason << "\n";
-            return false;
+        if (loadMeasurementFile(file, *data) != LoadResult::Loaded) {
+            std::cerr << "velmor-cli: " << data->loadReport.invalidReason << "\n";
+            return std::nullopt;
         }
     } catch (const Error& error) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
-        return false;
+        return std::nullopt;
     }
-    printLoadNotice(file, data.loadReport);
-    return true;
+    printLoadNotice(file, data->loadReport);
+    return data;
 }
 
 } // namespace velmor::cli

@@ -4,12 +4,13 @@
 
 #include "files/measurement_data.hpp"
 
+#include <optional>
 #include <string>
 
 namespace velmor::cli {
 
-// False, after the message, when the file cannot be used.
-bool loadForCommand(const std::string& file, MeasurementData& data);
+// The file's data; nothing, after the message, when the file cannot be used.
+std::optional<MeasurementData> loadForCommand(const std::string& file);
 
 // "3 records could not be dated and were left out; 2 intervals were not positive", or empty.
 std::string loadNotice(const LoadReport& report);

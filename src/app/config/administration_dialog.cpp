@@ -127,12 +127,12 @@ void AdministrationDialog::createCode() {
 }
 
 void AdministrationDialog::checkCode() {
-    const long day = decodePassword(codeIn_->text().toStdString());
-    if (day == 0) {
+    const std::optional<long> day = decodePassword(codeIn_->text().toStdString());
+    if (!day) {
         ui_.inform(kWrongPasswordMessage);
         return;
     }
-    dateOut_->setText(QString::fromStdString(formatDateTime(static_cast<DateTime>(day), kShortDatePattern)));
+    dateOut_->setText(QString::fromStdString(formatDateTime(static_cast<DateTime>(*day), kShortDatePattern)));
 }
 
 void AdministrationDialog::done(int result) {

@@ -11,8 +11,8 @@ PasswordVerdict checkPassword(std::string_view text, DateTime today) {
         return PasswordVerdict::Maintenance;
     if (text == kAdministratorPassword)
         return PasswordVerdict::Administrator;
-    const long expiry = decodePassword(text);
-    if (expiry == 0 || std::floor(today) > static_cast<double>(expiry))
+    const std::optional<long> expiry = decodePassword(text);
+    if (!expiry || std::floor(today) > static_cast<double>(*expiry))
         return PasswordVerdict::Wrong;
     return PasswordVerdict::TemporaryCode;
 }

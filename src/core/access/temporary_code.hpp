@@ -17,7 +17,8 @@ inline constexpr long kLastCodeDay = 99'999;
 // digits cannot carry (day 0 would give a code that reads as "not a code").
 std::optional<std::string> encodePassword(DateTime date);
 
-// The day a code carries; 0 when the text is not seven digits whose check sum holds.
-long decodePassword(std::string_view text) noexcept;
+// The day a code carries; nothing when the text is not seven digits whose check sum holds, or carries day 0
+// (which no code is made for).
+std::optional<long> decodePassword(std::string_view text) noexcept;
 
 } // namespace velmor

@@ -34,7 +34,7 @@ TEST(TemporaryCode, DaysFiveDigitsCannotCarry) {
 TEST(TemporaryCode, RefusedTexts) {
     for (const char* text : {"2653623", "3653622", "2653612", "0000000", "265362", "26536222", "", "265a622",
                              "2653 22", "+653622", "mirtal5", "MIRTAL52"})
-        EXPECT_EQ(decodePassword(text), 0) << text;
+        EXPECT_EQ(decodePassword(text), std::nullopt) << text;
 }
 
 TEST(PasswordCheck, Verdicts) {
