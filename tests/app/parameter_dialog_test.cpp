@@ -1,5 +1,5 @@
-// The parameter dialog: its pages' show and hide steps, the configuration bits, the alarm grid, the computed
-// fields, the modes and the parameter files.
+// The parameter dialog: its pages' showValues and storeValues, the configuration bits, the alarm grid, the
+// computed fields, the modes and the parameter files.
 #include "app/config/configuration_bits_page.hpp"
 #include "app/config/master_comments_page.hpp"
 #include "app/config/master_measurements_page.hpp"

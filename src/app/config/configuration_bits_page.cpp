@@ -84,14 +84,14 @@ void ConfigurationBitsPage::showBoxesValue() {
     setFieldText(decimal_, formatInt(configurationValue(boxes)));
 }
 
-void ConfigurationBitsPage::showStep(const HeaderValues& header) {
+void ConfigurationBitsPage::showValues(const HeaderValues& header) {
     const std::string& text = header.field(block_, 2);
     const std::int32_t value = parseInt(text);
     setFieldText(decimal_, text);
     showBoxes(value);
 }
 
-void ConfigurationBitsPage::hideStep(HeaderValues& header) const {
+void ConfigurationBitsPage::storeValues(HeaderValues& header) const {
     header.field(block_, 2) = fieldText(decimal_);
 }
 

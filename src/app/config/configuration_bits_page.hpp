@@ -17,8 +17,8 @@ public:
     // bitNames: the meaning of bits 0 to 15.
     ConfigurationBitsPage(int block, const QStringList& bitNames, QWidget* parent);
 
-    void showStep(const HeaderValues& header) override;
-    void hideStep(HeaderValues& header) const override;
+    void showValues(const HeaderValues& header) override;
+    void storeValues(HeaderValues& header) const override;
 
     QCheckBox* msbBox(int index) const { return msb_.at(static_cast<std::size_t>(index)); }
     QCheckBox* lsbBox(int index) const { return lsb_.at(static_cast<std::size_t>(index)); }

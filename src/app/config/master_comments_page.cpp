@@ -33,7 +33,7 @@ void MasterCommentsPage::limitTyping() {
     comment_->setTextCursor(cursor);
 }
 
-void MasterCommentsPage::showStep(const HeaderValues& header) {
+void MasterCommentsPage::showValues(const HeaderValues& header) {
     const QString text = QString::fromStdString(commentShown(header.masterField(master::kComment)));
     limit_ = std::max(kCommentLength, static_cast<int>(text.size()));
     const QSignalBlocker blocker(comment_);
@@ -41,7 +41,7 @@ void MasterCommentsPage::showStep(const HeaderValues& header) {
     accepted_ = text;
 }
 
-void MasterCommentsPage::hideStep(HeaderValues& header) const {
+void MasterCommentsPage::storeValues(HeaderValues& header) const {
     header.masterField(master::kComment) = commentStored(comment_->toPlainText().toStdString());
 }
 

@@ -13,8 +13,8 @@ class MasterCommentsPage : public ParameterPage {
 public:
     explicit MasterCommentsPage(QWidget* parent = nullptr);
 
-    void showStep(const HeaderValues& header) override;
-    void hideStep(HeaderValues& header) const override;
+    void showValues(const HeaderValues& header) override;
+    void storeValues(HeaderValues& header) const override;
 
     QPlainTextEdit* commentField() const { return comment_; }
 

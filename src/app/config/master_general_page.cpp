@@ -56,10 +56,10 @@ void MasterGeneralPage::updateNextMaintenance() {
     setFieldText(nextMaintenance_, nextMaintenance(fieldText(lastMaintenance_), fieldText(interval_)));
 }
 
-void MasterGeneralPage::showStep(const HeaderValues& header) {
+void MasterGeneralPage::showValues(const HeaderValues& header) {
     const std::string& modeText = header.masterField(master::kOperatingMode);
     const int mode = parseInt(modeText);
-    showBoundFields(header);
+    showBoundValues(header);
     const bool listed = mode >= 0 && mode < mode_->count();
     mode_->setCurrentIndex(listed ? mode : -1);
     unlistedMode_ = listed ? std::string() : modeText;
@@ -68,8 +68,8 @@ void MasterGeneralPage::showStep(const HeaderValues& header) {
     setFieldText(operatingHours_, formatInt(figures_.operatingHours));
 }
 
-void MasterGeneralPage::hideStep(HeaderValues& header) const {
-    hideBoundFields(header);
+void MasterGeneralPage::storeValues(HeaderValues& header) const {
+    storeBoundValues(header);
     header.masterField(master::kOperatingMode) =
         mode_->currentIndex() >= 0 ? formatInt(mode_->currentIndex()) : unlistedMode_;
 }

@@ -13,8 +13,8 @@ public:
     explicit MasterGeneralPage(QWidget* parent = nullptr);
 
     void setProbeFigures(const ProbeFigures& figures) { figures_ = figures; }
-    void showStep(const HeaderValues& header) override;
-    void hideStep(HeaderValues& header) const override;
+    void showValues(const HeaderValues& header) override;
+    void storeValues(HeaderValues& header) const override;
 
 private:
     void updateNextMaintenance();

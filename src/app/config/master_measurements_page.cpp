@@ -88,7 +88,7 @@ void MasterMeasurementsPage::showMeasurementParameters(const HeaderValues& heade
     const auto word = static_cast<std::uint32_t>(parseInt(header.masterField(master::kAlarmConfig)));
     const std::string volts = batteryVoltsShown(header.masterField(master::kMinimumBattery));
 
-    showBoundFields(header);
+    showBoundValues(header);
     setFieldText(batteryVolts_, volts);
 
     const AlarmGridEnabling enabling = alarmGridEnabling(configuration);
@@ -122,10 +122,10 @@ std::uint32_t MasterMeasurementsPage::tickedAlarmWord() const {
     return alarmWord(ticked);
 }
 
-void MasterMeasurementsPage::hideStep(HeaderValues& header) const {
+void MasterMeasurementsPage::storeValues(HeaderValues& header) const {
     const std::string tenths = batteryTenthsStored(fieldText(batteryVolts_));
     const std::uint32_t word = tickedAlarmWord();
-    hideBoundFields(header);
+    storeBoundValues(header);
     header.masterField(master::kMinimumBattery) = tenths;
     header.masterField(master::kAlarmConfig) = formatInt(word);
 }

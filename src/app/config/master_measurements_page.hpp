@@ -17,8 +17,8 @@ class MasterMeasurementsPage : public ParameterPage {
 public:
     explicit MasterMeasurementsPage(QWidget* parent = nullptr);
 
-    void showStep(const HeaderValues& header) override { showMeasurementParameters(header); }
-    void hideStep(HeaderValues& header) const override;
+    void showValues(const HeaderValues& header) override { showMeasurementParameters(header); }
+    void storeValues(HeaderValues& header) const override;
 
     QLineEdit* periodField() const { return period_; }
     QLineEdit* thresholdField(int alarm) const { return thresholds_.at(static_cast<std::size_t>(alarm - 1)); }

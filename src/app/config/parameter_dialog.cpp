@@ -180,20 +180,20 @@ ParameterPage* ParameterDialog::shownPage() const {
                                                   : static_cast<ParameterPage*>(panel_->currentWidget());
 }
 
-bool ParameterDialog::hideShownPage() {
+bool ParameterDialog::storeShownPage() {
     ParameterPage* shown = shownPage();
     if (!shown)
         return true;
     // On a copy, so that a field that is not a number leaves the header as it was.
     HeaderValues edited = header_;
-    if (!errors_.run([&] { shown->hideStep(edited); }))
+    if (!errors_.run([&] { shown->storeValues(edited); }))
         return false;
     header_ = std::move(edited);
     return true;
 }
 
 void ParameterDialog::showPage(ParameterPage* page) {
-    if (errors_.run([&] { page->showStep(header_); }))
+    if (errors_.run([&] { page->showValues(header_); }))
         panel_->setCurrentWidget(page);
     else
         panel_->setCurrentWidget(emptyPanel_); // a page that could not show its values shows nothing
@@ -214,7 +214,7 @@ void ParameterDialog::choosePage(int tab, int row) {
     ParameterPage* chosen = page(tab, row);
     if (chosen == shownPage())
         return;
-    if (!hideShownPage()) {
+    if (!storeShownPage()) {
         selectShownPage();
         return;
     }
@@ -226,17 +226,13 @@ void ParameterDialog::choosePage(int tab, int row) {
 }
 
 bool ParameterDialog::storeAndClearPanel() {
-    if (!hideShownPage()) {
+    if (!storeShownPage()) {
         selectShownPage();
         return false;
     }
     panel_->setCurrentWidget(emptyPanel_);
     selectShownPage();
     return true;
-}
-
-bool ParameterDialog::storeShownPage() {
-    return hideShownPage();
 }
 
 void ParameterDialog::showHeader() {

@@ -42,9 +42,9 @@ public:
     // Administrator fields and configuration bit groups writable.
     void setAdministratorMode(bool unlocked);
 
-    // The show step of the page shown, again: after a workflow changed the header.
+    // showValues of the page shown, again: after a workflow changed the header.
     void showHeader();
-    // The hide step of the page shown, storing its fields into the header; the page stays shown. False when a
+    // storeValues of the page shown, storing its fields into the header; the page stays shown. False when a
     // field is not a number: the error has been shown and the header is as it was.
     bool storeShownPage();
     // Takes the page shown out of the panel (storing its fields) and clears the lists' selection. False, and
@@ -86,7 +86,6 @@ protected:
 
 private:
     QListWidget* makeList(int tab, const QStringList& items);
-    bool hideShownPage();
     void showPage(ParameterPage* page);
     void selectShownPage();
     void loadFile();

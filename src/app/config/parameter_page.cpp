@@ -90,12 +90,12 @@ QLineEdit* ParameterPage::bindField(int block, int field, Input input, int lengt
     return edit;
 }
 
-void ParameterPage::showBoundFields(const HeaderValues& header) {
+void ParameterPage::showBoundValues(const HeaderValues& header) {
     for (const Binding& binding : bindings_)
         setFieldText(binding.edit, header.field(binding.block, binding.field));
 }
 
-void ParameterPage::hideBoundFields(HeaderValues& header) const {
+void ParameterPage::storeBoundValues(HeaderValues& header) const {
     for (const Binding& binding : bindings_)
         header.field(binding.block, binding.field) = fieldText(binding.edit);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// One page of the parameter dialog. A page copies its header fields into its edit fields when it is shown
-// (the show step) and copies them back when it is hidden (the hide step); nothing else moves values between
-// the pages and the header. Both steps throw ConversionError for a text that should be a number; the hide
-// step then leaves the header as it was.
+// One page of the parameter dialog. A page shows its header fields in its edit fields when it is shown
+// (showValues) and stores them back when it is hidden (storeValues); nothing else moves values between the
+// pages and the header. Both throw ConversionError for a text that should be a number; storeValues then
+// leaves the header as it was.
 
 #include "data/header_values.hpp"
 
@@ -35,8 +35,8 @@ public:
     explicit ParameterPage(const QString& caption, QWidget* parent = nullptr);
 
     QString caption() const { return caption_; }
-    virtual void showStep(const HeaderValues& header) = 0;
-    virtual void hideStep(HeaderValues& header) const = 0;
+    virtual void showValues(const HeaderValues& header) = 0;
+    virtual void storeValues(HeaderValues& header) const = 0;
     // Administrator fields become writable (or read-only again, for a fresh dialog in the tests).
     virtual void setAdministratorMode(bool unlocked);
     // Where a page's own actions (a field left) report a conversion error.
@@ -54,8 +54,8 @@ protected:
     void addAdministratorBox(QCheckBox* box);
     // A field that copies field `field` of `block` as it stands, both ways.
     QLineEdit* bindField(int block, int field, Input input, int length, Writable writable);
-    void showBoundFields(const HeaderValues& header);
-    void hideBoundFields(HeaderValues& header) const;
+    void showBoundValues(const HeaderValues& header);
+    void storeBoundValues(HeaderValues& header) const;
 
     static void setWritable(QLineEdit* field, bool writable);
     // The header text into a field, whole even when it is longer than what may be typed.

@@ -10,8 +10,8 @@ class SensorGeneralPage : public ParameterPage {
 public:
     explicit SensorGeneralPage(QWidget* parent = nullptr);
 
-    void showStep(const HeaderValues& header) override { showBoundFields(header); }
-    void hideStep(HeaderValues& header) const override { hideBoundFields(header); }
+    void showValues(const HeaderValues& header) override { showBoundValues(header); }
+    void storeValues(HeaderValues& header) const override { storeBoundValues(header); }
 };
 
 } // namespace velmor

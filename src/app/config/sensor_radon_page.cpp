@@ -22,9 +22,9 @@ SensorRadonPage::SensorRadonPage(QWidget* parent) : ParameterPage(tr("Radon"), p
     pageLayout()->addStretch(1);
 }
 
-void SensorRadonPage::showStep(const HeaderValues& header) {
+void SensorRadonPage::showValues(const HeaderValues& header) {
     const bool locked = radonCoefficientLocked(parseInt(header.masterField(master::kConfiguration)));
-    showBoundFields(header);
+    showBoundValues(header);
     setWritable(coefficient_, !locked);
 }
 

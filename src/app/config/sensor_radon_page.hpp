@@ -10,8 +10,8 @@ class SensorRadonPage : public ParameterPage {
 public:
     explicit SensorRadonPage(QWidget* parent = nullptr);
 
-    void showStep(const HeaderValues& header) override;
-    void hideStep(HeaderValues& header) const override { hideBoundFields(header); }
+    void showValues(const HeaderValues& header) override;
+    void storeValues(HeaderValues& header) const override { storeBoundValues(header); }
 
     QLineEdit* radonCoefficientField() const { return coefficient_; }
 

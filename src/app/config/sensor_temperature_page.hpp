@@ -10,8 +10,8 @@ class SensorTemperaturePage : public ParameterPage {
 public:
     explicit SensorTemperaturePage(QWidget* parent = nullptr);
 
-    void showStep(const HeaderValues& header) override { showBoundFields(header); }
-    void hideStep(HeaderValues& header) const override { hideBoundFields(header); }
+    void showValues(const HeaderValues& header) override { showBoundValues(header); }
+    void storeValues(HeaderValues& header) const override { storeBoundValues(header); }
 };
 
 } // namespace velmor
