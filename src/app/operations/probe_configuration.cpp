@@ -53,30 +53,30 @@ private:
 };
 } // namespace
 
-ProbeConfiguration::ProbeConfiguration(Context context) : c_(std::move(context)) {
-    clockDialog_ = new ClockDialog(&c_.mainWindow);
-    checkWindow_ = new SensorCheckWindow(c_.link, c_.errors, &c_.mainWindow);
+ProbeConfiguration::ProbeConfiguration(Context context) : context_(std::move(context)) {
+    clockDialog_ = new ClockDialog(&context_.mainWindow);
+    checkWindow_ = new SensorCheckWindow(context_.link, context_.errors, &context_.mainWindow);
     connect(clockDialog_, &ClockDialog::keepRequested, this,
-            [this] { c_.errors.run([this] { keepClock(); }); });
+            [this] { context_.errors.run([this] { keepClock(); }); });
     connect(clockDialog_, &ClockDialog::modifyRequested, this,
-            [this] { c_.errors.run([this] { modifyClock(); }); });
-    connect(&c_.dialog, &ParameterDialog::initializeRequested, this,
-            [this] { c_.errors.run([this] { initialize(); }); });
-    connect(&c_.dialog, &ParameterDialog::readProbeRequested, this,
-            [this] { c_.errors.run([this] { readProbe(); }); });
-    connect(&c_.dialog, &ParameterDialog::writeProbeRequested, this,
-            [this] { c_.errors.run([this] { writeProbe(); }); });
+            [this] { context_.errors.run([this] { modifyClock(); }); });
+    connect(&context_.dialog, &ParameterDialog::initializeRequested, this,
+            [this] { context_.errors.run([this] { initialize(); }); });
+    connect(&context_.dialog, &ParameterDialog::readProbeRequested, this,
+            [this] { context_.errors.run([this] { readProbe(); }); });
+    connect(&context_.dialog, &ParameterDialog::writeProbeRequested, this,
+            [this] { context_.errors.run([this] { writeProbe(); }); });
 }
 
 ProbeConfiguration::~ProbeConfiguration() = default;
 
 void ProbeConfiguration::initialization() {
-    c_.plainTitle();
-    WaitCursor wait(c_.mainWindow);
-    const auto probeClock = readProbeClock(c_.link(), c_.ui);
+    context_.plainTitle();
+    WaitCursor wait(context_.mainWindow);
+    const auto probeClock = readProbeClock(context_.link(), context_.ui);
     if (!probeClock)
         return;
-    clockDialog_->present(c_.clock.localNow(), *probeClock);
+    clockDialog_->present(context_.clock.localNow(), *probeClock);
     clockDialog_->open();
 }
 
@@ -89,7 +89,7 @@ void ProbeConfiguration::modifyClock() {
 }
 
 void ProbeConfiguration::prepare(bool modify) {
-    const DateTime pressedAt = c_.clock.localNow();
+    const DateTime pressedAt = context_.clock.localNow();
     QPushButton* button = modify ? clockDialog_->modifyButton() : clockDialog_->keepButton();
     WaitCursor waitDialog(*clockDialog_);
     WaitCursor waitButton(*button);
@@ -111,61 +111,61 @@ void ProbeConfiguration::prepare(bool modify) {
                 (clockDialog_->probeDate() + QLatin1Char(' ') + clockDialog_->probeHour()).toStdString(),
                 "is not a valid date and time");
     }
-    const auto summary = prepareInitialization(c_.link(), c_.ui, newClock, pressedAt, c_.header, picVersion_);
+    const auto summary = prepareInitialization(context_.link(), context_.ui, newClock, pressedAt, context_.header, picVersion_);
     if (!summary)
         return;
     clockDialog_->accept();
-    c_.header = summary->header;
+    context_.header = summary->header;
     picVersion_ = summary->picVersion;
-    c_.dialog.setProbeFigures({summary->picVersion, summary->measurementCount, summary->operatingHours});
-    c_.dialog.setMode(ParameterDialogMode::Initialization);
-    c_.dialog.open();
+    context_.dialog.setProbeFigures({summary->picVersion, summary->measurementCount, summary->operatingHours});
+    context_.dialog.setMode(ParameterDialogMode::Initialization);
+    context_.dialog.open();
 }
 
 void ProbeConfiguration::initialize() {
-    ProbeButtonsDisabled busy(c_.dialog);
-    if (!c_.dialog.storeShownPage())
+    ProbeButtonsDisabled busy(context_.dialog);
+    if (!context_.dialog.storeShownPage())
         return;
-    DialogStatus status(c_.dialog);
-    WaitCursor wait(c_.dialog);
+    DialogStatus status(context_.dialog);
+    WaitCursor wait(context_.dialog);
     const InitializeOutcome outcome = initializeProbe(
-        {c_.link(), c_.ui, c_.header, Labels::english(), &status, true, [this] { c_.dialog.accept(); }});
+        {context_.link(), context_.ui, context_.header, Labels::english(), &status, true, [this] { context_.dialog.accept(); }});
     // After a write the header holds what the probe sent back.
-    if (outcome != InitializeOutcome::Initialized && c_.dialog.isVisible())
-        c_.dialog.showHeader();
+    if (outcome != InitializeOutcome::Initialized && context_.dialog.isVisible())
+        context_.dialog.showHeader();
 }
 
 void ProbeConfiguration::readProbe() {
-    ProbeButtonsDisabled busy(c_.dialog);
-    if (!c_.dialog.storeAndClearPanel())
+    ProbeButtonsDisabled busy(context_.dialog);
+    if (!context_.dialog.storeAndClearPanel())
         return;
-    DialogStatus status(c_.dialog);
-    WaitCursor wait(c_.dialog);
-    const auto summary = readProbeParameters(c_.link(), c_.ui, &status, c_.header, picVersion_);
+    DialogStatus status(context_.dialog);
+    WaitCursor wait(context_.dialog);
+    const auto summary = readProbeParameters(context_.link(), context_.ui, &status, context_.header, picVersion_);
     if (!summary)
         return;
-    c_.header = summary->header;
+    context_.header = summary->header;
     picVersion_ = summary->picVersion;
-    c_.dialog.setProbeFigures({summary->picVersion, summary->measurementCount, summary->operatingHours});
-    c_.dialog.showHeader();
+    context_.dialog.setProbeFigures({summary->picVersion, summary->measurementCount, summary->operatingHours});
+    context_.dialog.showHeader();
 }
 
 void ProbeConfiguration::writeProbe() {
-    ProbeButtonsDisabled busy(c_.dialog);
-    if (!c_.dialog.storeAndClearPanel())
+    ProbeButtonsDisabled busy(context_.dialog);
+    if (!context_.dialog.storeAndClearPanel())
         return;
-    DialogStatus status(c_.dialog);
-    WaitCursor wait(c_.dialog);
-    writeProbeParameters(c_.link(), c_.ui, &status, c_.header, Labels::english());
+    DialogStatus status(context_.dialog);
+    WaitCursor wait(context_.dialog);
+    writeProbeParameters(context_.link(), context_.ui, &status, context_.header, Labels::english());
 }
 
 void ProbeConfiguration::stop() {
-    if (c_.ui.showMessage({MessageKind::Warning, kStopQuestionText, Button::Ok | Button::Cancel}) !=
+    if (context_.ui.showMessage({MessageKind::Warning, kStopQuestionText, Button::Ok | Button::Cancel}) !=
         Button::Ok)
         return;
-    c_.plainTitle();
-    WaitCursor wait(c_.mainWindow);
-    stopProbe(c_.link(), c_.ui, false);
+    context_.plainTitle();
+    WaitCursor wait(context_.mainWindow);
+    stopProbe(context_.link(), context_.ui, false);
 }
 
 void ProbeConfiguration::test() {

@@ -57,7 +57,7 @@ public:
 private:
     void prepare(bool modify);
 
-    Context c_;
+    Context context_;
     ClockDialog* clockDialog_ = nullptr; // children of the main window
     SensorCheckWindow* checkWindow_ = nullptr;
     std::string picVersion_;
