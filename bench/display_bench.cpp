@@ -25,9 +25,9 @@ void BM_DrawSeriesLargestFile(benchmark::State& state) {
     const velmor::SeriesSettings settings{
         1, 10, true, velmor::kPeakFactor, series.firstMeasurementTime, series.lastMeasurementTime};
     for (auto _ : state) {
-        auto serie = velmor::drawSeries(series.values(velmor::Quantity::RadonActivity, 0),
+        auto plotted = velmor::drawSeries(series.values(velmor::Quantity::RadonActivity, 0),
                                         series.measurementTimes, settings);
-        benchmark::DoNotOptimize(serie);
+        benchmark::DoNotOptimize(plotted);
     }
     state.counters["points"] = static_cast<double>(series.length());
 }

@@ -21,7 +21,7 @@ struct TimeRange {
 // it; nothing for a series without points.
 std::optional<std::size_t> cursorPointIndex(std::span<const DateTime> pointTimes, DateTime t);
 
-// The measurement behind point k of a measurement series: (firstShownGroup + k) x Cumulation.
+// The measurement behind point k of a measurement series: (firstShownGroup + k) x cumulation.
 std::size_t cursorMeasurement(const DisplayState& state, std::size_t point) noexcept;
 
 // The warning of the cursor: measurement m was taken without mains power (the "Power" flag is 0) by a probe

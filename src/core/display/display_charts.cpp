@@ -22,10 +22,10 @@ ChartContents displayCharts(const MeasurementSeries& series, const ChartRequest&
             continue;
         const SeriesSettings settings{state.cumulation, request.smoothing[n - 1], state.peakFilter,
                                       state.peakFactor, state.displayStart,       state.displayEnd};
-        PlottedSeries serie = drawSeries(series.values(*quantity, 0), series.measurementTimes, settings);
-        if (serie.firstShownGroup)
-            state.firstShownGroup = *serie.firstShownGroup;
-        contents.windows[n - 1] = std::move(serie.points);
+        PlottedSeries plotted = drawSeries(series.values(*quantity, 0), series.measurementTimes, settings);
+        if (plotted.firstShownGroup)
+            state.firstShownGroup = *plotted.firstShownGroup;
+        contents.windows[n - 1] = std::move(plotted.points);
     }
     if (state.windowVisible[kControlWindow])
         for (int m = 0; m < kStrips; ++m)

@@ -115,30 +115,30 @@ PlottedSeries drawSeries(std::span<const double> values, std::span<const DateTim
     std::size_t first = 0;
     while (first < means.size() && !inRange(first))
         ++first;
-    PlottedSeries serie;
+    PlottedSeries plotted;
     if (first == means.size())
-        return serie;
+        return plotted;
     std::size_t last = means.size() - 1;
     while (!inRange(last))
         --last;
-    serie.firstShownGroup = static_cast<int>(first);
+    plotted.firstShownGroup = static_cast<int>(first);
 
     std::vector<double> smoothed(last - first + 1);
     smoothInto(means, settings.smoothing, first, smoothed);
-    PlotPoints& points = serie.points;
+    PlotPoints& points = plotted.points;
     points.x.reserve(smoothed.size());
     for (std::size_t c = first; c <= last; ++c)
         if (inRange(c))
             points.x.push_back(times[c * size]);
     if (points.x.size() == smoothed.size()) {
         points.y = std::move(smoothed); // the usual case: time stamps in order, every group between in range
-        return serie;
+        return plotted;
     }
     points.y.reserve(points.x.size());
     for (std::size_t c = first; c <= last; ++c)
         if (inRange(c))
             points.y.push_back(smoothed[c - first]);
-    return serie;
+    return plotted;
 }
 
 PlotPoints drawArea(std::span<const double> values, std::span<const DateTime> times, DateTime displayStart,

@@ -125,10 +125,10 @@ TEST(Cumulation, PeakFilterAppliesBeforeAveraging) {
 TEST(DrawSeries, TenMeasurementsInGroupsOfFourLeaveTheLastTwoOut) {
     const std::vector<double> values{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     const auto times = hourlyTimes(values.size());
-    const auto serie = drawSeries(values, times, wholeRange(4, 1, false));
-    EXPECT_EQ(serie.points.x, (std::vector<DateTime>{times[0], times[4]}));
-    EXPECT_EQ(serie.points.y, (std::vector<double>{2.5, 6.5}));
-    EXPECT_EQ(serie.firstShownGroup, 0);
+    const auto plotted = drawSeries(values, times, wholeRange(4, 1, false));
+    EXPECT_EQ(plotted.points.x, (std::vector<DateTime>{times[0], times[4]}));
+    EXPECT_EQ(plotted.points.y, (std::vector<double>{2.5, 6.5}));
+    EXPECT_EQ(plotted.firstShownGroup, 0);
 }
 
 TEST(DrawSeries, SmoothsOverGroupsOutsideTheDisplayRange) {
@@ -137,9 +137,9 @@ TEST(DrawSeries, SmoothsOverGroupsOutsideTheDisplayRange) {
     SeriesSettings settings = wholeRange(1, 3, false);
     settings.displayStart = times[1];
     settings.displayEnd = times[3];
-    const auto serie = drawSeries(values, times, settings);
-    EXPECT_EQ(serie.points.y, (std::vector<double>{2, 3, 4}));
-    EXPECT_EQ(serie.firstShownGroup, 1);
+    const auto plotted = drawSeries(values, times, settings);
+    EXPECT_EQ(plotted.points.y, (std::vector<double>{2, 3, 4}));
+    EXPECT_EQ(plotted.firstShownGroup, 1);
 }
 
 TEST(DrawSeries, FirstShownGroupCountsGroups) {
@@ -147,10 +147,10 @@ TEST(DrawSeries, FirstShownGroupCountsGroups) {
     const auto times = hourlyTimes(values.size());
     SeriesSettings settings = wholeRange(4, 1, false);
     settings.displayStart = times[40];
-    const auto serie = drawSeries(values, times, settings);
-    EXPECT_EQ(serie.firstShownGroup, 10);
-    EXPECT_EQ(serie.points.x.front(), times[40]);
-    EXPECT_EQ(serie.points.size(), 10u);
+    const auto plotted = drawSeries(values, times, settings);
+    EXPECT_EQ(plotted.firstShownGroup, 10);
+    EXPECT_EQ(plotted.points.x.front(), times[40]);
+    EXPECT_EQ(plotted.points.size(), 10u);
 }
 
 TEST(DrawSeries, RangeWithoutGroupTimeGivesNothing) {
@@ -159,9 +159,9 @@ TEST(DrawSeries, RangeWithoutGroupTimeGivesNothing) {
     SeriesSettings settings = wholeRange(1, 1, false);
     settings.displayStart = times[3] + 1;
     settings.displayEnd = times[3] + 2;
-    const auto serie = drawSeries(values, times, settings);
-    EXPECT_TRUE(serie.points.empty());
-    EXPECT_FALSE(serie.firstShownGroup);
+    const auto plotted = drawSeries(values, times, settings);
+    EXPECT_TRUE(plotted.points.empty());
+    EXPECT_FALSE(plotted.firstShownGroup);
 }
 
 TEST(DrawSeries, GroupOutOfOrderInsideTheRangeIsSkipped) {
@@ -169,10 +169,10 @@ TEST(DrawSeries, GroupOutOfOrderInsideTheRangeIsSkipped) {
     const std::vector<double> values{1, 2, 3, 4, 5};
     auto times = hourlyTimes(values.size());
     times[2] = 1.0;
-    const auto serie = drawSeries(values, times, {1, 3, false, 3, times[0], times[4]});
-    EXPECT_EQ(serie.points.x, (std::vector<DateTime>{times[0], times[1], times[3], times[4]}));
-    EXPECT_EQ(serie.points.y, (std::vector<double>{1.5, 2, 4, 4.5}));
-    EXPECT_EQ(serie.firstShownGroup, 0);
+    const auto plotted = drawSeries(values, times, {1, 3, false, 3, times[0], times[4]});
+    EXPECT_EQ(plotted.points.x, (std::vector<DateTime>{times[0], times[1], times[3], times[4]}));
+    EXPECT_EQ(plotted.points.y, (std::vector<double>{1.5, 2, 4, 4.5}));
+    EXPECT_EQ(plotted.firstShownGroup, 0);
 }
 
 TEST(DrawArea, EveryMeasurementInRangeUnchanged) {
