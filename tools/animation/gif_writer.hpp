@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <iterator>
 #include <vector>
 
@@ -148,6 +150,17 @@ inline std::vector<std::uint8_t> encode(int width, int height, const Palette& pa
     }
     out.push_back(0x3B);
     return out;
+}
+
+// Writes the picture for the build; the exit code of the tool: 0, or 2 (with a message) when it cannot.
+inline int writeFile(const char* path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (file)
+        return 0;
+    std::fprintf(stderr, "cannot write %s\n", path);
+    return 2;
 }
 
 } // namespace gif

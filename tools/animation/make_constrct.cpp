@@ -8,7 +8,6 @@
 #include <QPainterPath>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <numbers>
 
 namespace {
@@ -105,7 +104,5 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     const std::vector<std::uint8_t> bytes =
         gif::encode(kSize, kSize, kPalette, {gif::toIndexes(drawPicture(), kPalette, kColours)}, 0);
-    std::ofstream file(argv[1], std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return file ? 0 : 2;
+    return gif::writeFile(argv[1], bytes);
 }

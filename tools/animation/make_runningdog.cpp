@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <numbers>
 #include <vector>
 
@@ -107,7 +106,5 @@ int main(int argc, char** argv) {
     for (int frame = 0; frame < kFrames; ++frame)
         frames.push_back(gif::toIndexes(drawFrame(frame), kPalette, 8));
     const std::vector<std::uint8_t> bytes = gif::encode(kWidth, kHeight, kPalette, frames, kFrameDelayCs);
-    std::ofstream file(argv[1], std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return file ? 0 : 2;
+    return gif::writeFile(argv[1], bytes);
 }
