@@ -11,7 +11,7 @@
 #include "files/measurement_loader.hpp"
 
 #include <QImage>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QTextStream>
 
 namespace velmor {
@@ -29,13 +29,14 @@ DisplayConfig configFor(const SettingsFile& settings) {
     return config;
 }
 
-// Written beside the target and renamed into place. The reason it failed, or nothing.
-QString writeImage(const QImage& image, const QString& output) {
-    QSaveFile file(output);
-    const QByteArray format = output.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) ? "BMP" : "PNG";
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, format.constData()) && file.commit())
-        return {};
-    return file.errorString().isEmpty() ? QStringLiteral("cannot write the image") : file.errorString();
+QByteArray imageBytes(const QImage& image, const QString& output) {
+    if (output.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        return bmpBytes(image);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 } // namespace
 
@@ -58,18 +59,15 @@ int renderMeasurementFile(const RenderRequest& request, const std::filesystem::p
         area.resize(request.size);
         // The frame the layout counts from, chosen so that the windows keep 8 pixels from every edge.
         area.setFrameSize(request.size + QSize(8, 56));
-        DisplayChoice choice{configFor(SettingsFile(programDirectory / kSettingsFileName)),
-                             wholeFileRange(data)};
+        const std::filesystem::path settingsFile = programDirectory / kSettingsFileName;
+        DisplayChoice choice{configFor(SettingsFile(settingsFile)), wholeFileRange(data)};
         applyDisplayChoice(area, data, choice, quantityListNames(data, labels.quantityNames), labels);
-        if (request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-            writeWhole(toPath(request.output),
-                       pdfPage({area.capture(), request.title, windowCaption(request.measurementFile)}));
-            return 0;
-        }
-        if (const QString failure = writeImage(area.capture(), request.output); !failure.isEmpty()) {
-            errors << QStringLiteral("Cannot write %1: %2\n").arg(request.output, failure);
-            return 2;
-        }
+        // The picture never replaces the file drawn nor the settings read.
+        const bool pdf = request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+        writeWhole(toPath(request.output),
+                   pdf ? pdfPage({area.capture(), request.title, windowCaption(request.measurementFile)})
+                       : imageBytes(area.capture(), request.output),
+                   {file, settingsFile});
         return 0;
     } catch (const Error& error) {
         errors << QString::fromStdString(error.what()) << '\n';
