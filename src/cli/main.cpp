@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <csignal>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -67,5 +68,8 @@ int main(int argc, char** argv) {
         std::cerr << "velmor-cli " << command->name << ": " << error.what() << "\n"
                   << usageLine(*command) << "\n";
         return kUsageError;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "velmor-cli " << command->name << ": not enough memory to finish; nothing was written\n";
+        return kDataError;
     }
 }

@@ -42,7 +42,7 @@ void MeasurementSession::close() {
 void MeasurementSession::copyWorkingFileTo(const fs::path& target) const {
     if (sameFile(workingFile_, target))
         return;
-    copyReplacing(workingFile_, target);
+    copyFileReplacing(workingFile_, target);
 }
 
 fs::path MeasurementSession::proposedSaveName(const fs::path& previous, const std::string& extension) const {
