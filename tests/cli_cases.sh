@@ -144,6 +144,15 @@ limits_are_told)
     says "line 1: the line is longer than 65536 bytes"
     expect 1 "$samplegen" x.mra --start 01/01/1999
     says "a probe dates records from 2000 to 2255"
+    # Out of memory: a message and exit 2, not an abort (the sanitizers' runtime needs more address space).
+    if ! ldd "$cli" | grep -q libasan; then
+        "$samplegen" big.mra --records 65535 --sensors 4 || fail "no sample"
+        (ulimit -v 25000; "$cli" info big.mra) >out.txt 2>err.txt
+        code=$?
+        [ $code = 2 ] || { cat err.txt >&2; fail "out of memory exited $code, not 2"; }
+        says "big.mra: not enough memory to load the file"
+        rm big.mra
+    fi
     [ "$(ls -A | grep -v -e '^err.txt$' -e '^out.txt$' -e '^big.xls$')" = "" ] || fail "files left: $(ls -A)"
     ;;
 *) fail "unknown case $case_name" ;;

@@ -52,6 +52,7 @@ void composeRecordLine(std::string& line, const MasterValues& m, DateTime time, 
 // Copies the header part as the loader reads it; returns the sensor count.
 int exportHeader(LineReader& reader, OutputFile& out, MeasurementData& data, const Labels& labels) {
     const HeaderPart part = readHeaderPart(reader, data, kMaxHeaderSensors);
+    data.measurementCount = part.recordCount;
     out.write(part.headerLine);
     out.write(kCrLf);
     for (int f = 0; f < kFieldsPerBlock; ++f)

@@ -108,7 +108,7 @@ HeaderPart readHeaderPart(LineReader& reader, MeasurementData& data, int maxSens
         }
     }
     data.picVersion = readHeaderValue(reader);
-    data.measurementCount = atCurrentLine(reader, [&] { return parseInt(headerLineValue(reader.readLine())); });
+    part.recordCount = atCurrentLine(reader, [&] { return parseInt(headerLineValue(reader.readLine())); });
     const std::string_view counterLine = reader.readLine();
     if (counterLine.find("Compteur") != std::string_view::npos) {
         part.counter = true;

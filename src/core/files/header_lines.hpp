@@ -58,14 +58,16 @@ int checkedSensorCount(const LineReader& reader, long line, const std::string& t
 struct HeaderPart {
     std::string headerLine;       // the "HEADER" line as found
     std::string measurementsLine; // the "MEASUREMENTS" line as found
+    int recordCount = 0;          // the "#Measurements" line's (the loader counts the records it stores)
     bool counter = false;         // the file has a "Compteur" line
 };
 
 // The header part, from the "HEADER" line to the "MEASUREMENTS" line, read the same way for the loader and
 // the export (and so for every command and the program): the blocks into data.header, the sensor count and
-// configurations, the version, the record count and the counter. Every value a number must be is checked, so
-// that one file gets one verdict, naming one line in one wording. Throws InvalidFileError for a file that is
-// no measurement file, FileContentError or a located ConversionError for a value that cannot be taken.
+// configurations, the version and the counter into `data`, the record count into the part. Every value a
+// number must be is checked, so that one file gets one verdict, naming one line in one wording. Throws
+// InvalidFileError for a file that is no measurement file, FileContentError or a located ConversionError for
+// a value that cannot be taken.
 HeaderPart readHeaderPart(LineReader& reader, MeasurementData& data, int maxSensors);
 
 } // namespace velmor
