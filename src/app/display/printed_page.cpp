@@ -37,6 +37,7 @@ void paintPage(QPainter& painter, const QSize& pageSize, const PrintedPage& page
 }
 
 bool printPage(QPrinter& printer, const PrintedPage& page) {
+    printer.setDocName(QString::fromLatin1(kPrintJobName));
     // "Print to File" is written as every other file: beside it, then renamed into place (FileError).
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         QPageLayout layout = printer.pageLayout();
@@ -46,7 +47,6 @@ bool printPage(QPrinter& printer, const PrintedPage& page) {
     }
     const QPageLayout::Orientation remembered = printer.pageLayout().orientation();
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QString::fromLatin1(kPrintJobName));
     QPainter painter;
     bool printed = painter.begin(&printer);
     if (printed) {
