@@ -119,5 +119,41 @@ help_and_arguments)
     expect 1 "$samplegen" x.mra --start 99/99/2026
     [ ! -e x.mra ] || fail "samplegen wrote a file for wrong arguments"
     ;;
+killed_runs_are_cleaned_up)
+    sh -c 'exit 0' & wait $!
+    dead=$!
+    mkdir velmor-cli-$dead && : >velmor-cli-$dead/meas.tmp
+    for name in .out.xls.velmor-$dead-1f.writing .out.xls.velmor-$$-2e.writing out.xls.writing; do
+        printf mine >$name
+    done
+    TMPDIR=$PWD "$cli" probe-info --simulate=probe.state >/dev/null 2>&1
+    [ ! -e velmor-cli-$dead ] || fail "a killed run's working folder was left"
+    expect 0 "$cli" export "$data/small.mra" out.xls
+    [ ! -e .out.xls.velmor-$dead-1f.writing ] || fail "a killed run's temporary file was left"
+    [ "$(cat .out.xls.velmor-$$-2e.writing)" = mine ] || fail "a running process's temporary file was touched"
+    [ "$(cat out.xls.writing)" = mine ] || fail "the user's out.xls.writing was touched"
+    ;;
+limits_are_told)
+    printf 'old' >big.xls
+    (ulimit -f 1; "$cli" export "$data/small.mra" big.xls) >out.txt 2>err.txt
+    code=$?
+    [ $code = 2 ] || { cat err.txt >&2; fail "a file-size limit exited $code, not 2"; }
+    says "Cannot write big.xls: File too large"
+    [ "$(cat big.xls)" = old ] || fail "the old table was harmed"
+    expect 2 "$cli" info /dev/zero
+    says "line 1: the line is longer than 65536 bytes"
+    expect 1 "$samplegen" x.mra --start 01/01/1999
+    says "a probe dates records from 2000 to 2255"
+    # Out of memory: a message and exit 2, not an abort (the sanitizers' runtime needs more address space).
+    if ! ldd "$cli" | grep -q libasan; then
+        "$samplegen" big.mra --records 65535 --sensors 4 || fail "no sample"
+        (ulimit -v 25000; "$cli" info big.mra) >out.txt 2>err.txt
+        code=$?
+        [ $code = 2 ] || { cat err.txt >&2; fail "out of memory exited $code, not 2"; }
+        says "big.mra: not enough memory to load the file"
+        rm big.mra
+    fi
+    [ "$(ls -A | grep -v -e '^err.txt$' -e '^out.txt$' -e '^big.xls$')" = "" ] || fail "files left: $(ls -A)"
+    ;;
 *) fail "unknown case $case_name" ;;
 esac

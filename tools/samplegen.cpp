@@ -8,14 +8,18 @@
 #include "data/labels.hpp"
 #include "files/dump_conversion.hpp"
 #include "files/measurement_data.hpp"
+#include "files/output_file.hpp"
 #include "link/simulated_records.hpp"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 
 using namespace velmor;
 
@@ -41,9 +45,36 @@ int wholeNumber(const std::string& option, const std::string& text, int low, int
     return *value;
 }
 
+// A probe stores the year as one byte counted from 2000.
+constexpr int kFirstProbeYear = 2000;
+constexpr int kLastProbeYear = 2255;
+
+// The records as a probe's memory would hand them over, in a file of the system's temporary folder that no
+// other file can be: created exclusively, removed whatever happens.
+class TemporaryDump {
+public:
+    TemporaryDump() {
+        std::string name = (std::filesystem::temp_directory_path() / "velmor-samplegen-XXXXXX").string();
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0)
+            throw FileError(name, "create", errno);
+        ::close(fd);
+        path_ = name;
+    }
+    ~TemporaryDump() { ::unlink(path_.c_str()); }
+    TemporaryDump(const TemporaryDump&) = delete;
+    TemporaryDump& operator=(const TemporaryDump&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write fails with its reason instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::filesystem::path out;
     int days = 30;
     long records = -1;
@@ -112,21 +143,23 @@ int main(int argc, char** argv) {
         data.measurementCount = static_cast<int>(records);
         data.operatingHours = static_cast<int>(records * profile.periodMinutes / 60 + 1250);
 
-        const std::filesystem::path dump = std::filesystem::path(out).concat(".dump");
+        const DateTime last = profile.start + static_cast<double>(records - 1) * profile.periodMinutes / 1440.0;
+        if (decodeDateTime(profile.start).year < kFirstProbeYear || decodeDateTime(last).year > kLastProbeYear)
+            throw UsageError("the records would run from " + formatDateTime(profile.start, kDatePattern) +
+                             " to " + formatDateTime(last, kDatePattern) + "; a probe dates records from " +
+                             std::to_string(kFirstProbeYear) + " to " + std::to_string(kLastProbeYear));
+        const TemporaryDump dump;
         {
             SimulatedRecords simulation(profile);
             std::vector<std::uint8_t> bytes;
             bytes.reserve(simulation.recordSize() * static_cast<std::size_t>(records));
             for (long index = 0; index < records; ++index)
                 simulation.appendRecord(static_cast<int>(index), bytes);
-            std::ofstream file(dump, std::ios::binary);
-            file.write(reinterpret_cast<const char*>(bytes.data()),
-                       static_cast<std::streamsize>(bytes.size()));
-            if (!file)
-                throw Error("cannot write " + dump.string());
+            OutputFile file(dump.path(), OutputFile::Replace::Directly);
+            file.write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            file.commit();
         }
-        convertDump(dump, out, data, Labels::english());
-        std::filesystem::remove(dump);
+        convertDump(dump.path(), out, data, Labels::english());
         return 0;
     } catch (const UsageError& error) {
         std::cerr << "velmor-samplegen: " << error.what() << "\n" << kUsage;

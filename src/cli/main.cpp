@@ -3,7 +3,9 @@
 #include "cli/commands.hpp"
 
 #include <algorithm>
+#include <csignal>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,8 @@ void printHelp(std::ostream& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write fails with its reason instead of killing the tool.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc < 2) {
         printHelp(std::cerr);
         return kUsageError;
@@ -64,5 +68,8 @@ int main(int argc, char** argv) {
         std::cerr << "velmor-cli " << command->name << ": " << error.what() << "\n"
                   << usageLine(*command) << "\n";
         return kUsageError;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "velmor-cli " << command->name << ": not enough memory to finish; nothing was written\n";
+        return kDataError;
     }
 }

@@ -4,26 +4,13 @@
 #include "files/measurement_loader.hpp"
 
 #include <iostream>
+#include <new>
 
 namespace velmor::cli {
 
-std::string loadNotice(const LoadReport& report) {
-    std::string text;
-    if (report.undatedRecords > 0)
-        text = std::to_string(report.undatedRecords) +
-               (report.undatedRecords == 1 ? " record could not be dated and was left out"
-                                           : " records could not be dated and were left out");
-    if (report.nonPositiveIntervals > 0)
-        text += (text.empty() ? "" : "; ") + std::to_string(report.nonPositiveIntervals) +
-                (report.nonPositiveIntervals == 1
-                     ? " interval was not positive (its record counts 0 pulses per hour)"
-                     : " intervals were not positive (their records count 0 pulses per hour)");
-    return text;
-}
-
 void printLoadNotice(const std::string& file, const LoadReport& report) {
     if (report.anyNotice())
-        std::cerr << "velmor-cli: " << file << ": " << loadNotice(report) << "\n";
+        std::cerr << "velmor-cli: " << file << ": " << report.notice() << "\n";
 }
 
 std::optional<MeasurementData> loadForCommand(const std::string& file) {
@@ -36,6 +23,9 @@ std::optional<MeasurementData> loadForCommand(const std::string& file) {
         }
     } catch (const Error& error) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "velmor-cli: " << file << ": not enough memory to load the file\n";
         return std::nullopt;
     }
     printLoadNotice(file, data->loadReport);

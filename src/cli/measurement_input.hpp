@@ -12,8 +12,6 @@ namespace velmor::cli {
 // The file's data; nothing, after the message, when the file cannot be used.
 std::optional<MeasurementData> loadForCommand(const std::string& file);
 
-// "3 records could not be dated and were left out; 2 intervals were not positive", or empty.
-std::string loadNotice(const LoadReport& report);
 void printLoadNotice(const std::string& file, const LoadReport& report);
 
 } // namespace velmor::cli

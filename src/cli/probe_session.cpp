@@ -3,6 +3,7 @@
 #include "base/errors.hpp"
 #include "base/numbers.hpp"
 #include "cli/configure.hpp"
+#include "files/abandoned_files.hpp"
 #include "link/simulated_probe.hpp"
 #include "operations/read_probe.hpp"
 #include "transport/transport_factory.hpp"
@@ -17,6 +18,7 @@
 namespace velmor::cli {
 
 namespace {
+constexpr const char* kWorkFolderPrefix = "velmor-cli-";
 std::atomic<bool> interrupted{false};
 std::atomic<bool> readingWindowShown{false};
 
@@ -201,10 +203,12 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
     try {
         session->transport = makeTransport(session->clock, choice);
         session->workDirectory =
-            std::filesystem::temp_directory_path() / ("velmor-cli-" + std::to_string(::getpid()));
+            std::filesystem::temp_directory_path() / (kWorkFolderPrefix + std::to_string(::getpid()));
         rememberWorkFolder(session->workDirectory);
         std::signal(SIGINT, onInterrupt);
         std::signal(SIGTERM, onInterrupt);
+        // Folders of runs killed before they could remove theirs.
+        removeAbandonedWorkFolders(std::filesystem::temp_directory_path(), kWorkFolderPrefix);
         std::filesystem::create_directories(session->workDirectory);
     } catch (const Error& error) {
         std::cerr << "velmor-cli: " << error.what() << "\n";

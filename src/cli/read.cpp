@@ -3,6 +3,7 @@
 #include "base/errors.hpp"
 #include "cli/measurement_input.hpp"
 #include "cli/probe_session.hpp"
+#include "files/output_file.hpp"
 #include "operations/read_probe.hpp"
 
 #include <iostream>
@@ -28,20 +29,6 @@ std::string whyNotWritable(const std::filesystem::path& file) {
     return {};
 }
 
-// Copied beside the destination and renamed into place, so a full disk never leaves half a file.
-void copyInPlace(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::filesystem::path writing = to;
-    writing += ".writing";
-    try {
-        std::filesystem::copy_file(from, writing, std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::rename(writing, to);
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(writing, ignored);
-        throw;
-    }
-}
-
 } // namespace
 
 int runRead(Arguments args) {
@@ -63,7 +50,7 @@ int runRead(Arguments args) {
                                                     Labels::english(), session->ui, readingWindow, nullptr});
         if (!result.sessionLoaded)
             return kDataError;
-        copyInPlace(session->workDirectory / kWorkingFileName, out);
+        copyFileReplacing(session->workDirectory / kWorkingFileName, out);
         if (result.outcome != ReadProbeOutcome::Loaded)
             return kDataError;
         printLoadNotice(out.string(), data.loadReport);
@@ -82,9 +69,9 @@ int runRead(Arguments args) {
         const auto converted = session->workDirectory / kWorkingFileName;
         if (std::error_code ignored; std::filesystem::exists(converted, ignored)) {
             try {
-                copyInPlace(converted, out);
+                copyFileReplacing(converted, out);
                 std::cerr << "velmor-cli: what was read is kept in " << out.string() << "\n";
-            } catch (const std::filesystem::filesystem_error& copyError) {
+            } catch (const Error& copyError) {
                 std::cerr << "velmor-cli: " << copyError.what() << "\n";
             }
         }

@@ -9,6 +9,9 @@ namespace velmor {
 
 namespace {
 // "1200x800", each side from 100 to 10000 pixels.
+constexpr int kSmallestSide = 100;
+constexpr int kLargestSide = 10000;
+
 QSize parseSize(const QString& text) {
     const QStringList sides = text.split(QLatin1Char('x'));
     if (sides.size() != 2)
@@ -16,7 +19,8 @@ QSize parseSize(const QString& text) {
     bool wide = false, high = false;
     const int width = sides[0].toInt(&wide);
     const int height = sides[1].toInt(&high);
-    if (!wide || !high || width < 100 || height < 100 || width > 10000 || height > 10000)
+    if (!wide || !high || width < kSmallestSide || height < kSmallestSide || width > kLargestSide ||
+        height > kLargestSide)
         return {};
     return {width, height};
 }
@@ -41,7 +45,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             } else if (const QSize parsed = parseSize(value); parsed.isValid()) {
                 line.renderSize = parsed;
             } else {
-                line.usageError = QStringLiteral("--size wants WIDTHxHEIGHT, got \"%1\"").arg(value);
+                line.usageError = QStringLiteral("--size wants WIDTHxHEIGHT, each from %1 to %2 pixels, got \"%3\"")
+                                      .arg(kSmallestSide)
+                                      .arg(kLargestSide)
+                                      .arg(value);
             }
         } else if (argument == QLatin1String("--title")) {
             line.renderTitle = i + 1 < arguments.size() ? arguments[++i] : QString();

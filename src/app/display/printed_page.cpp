@@ -1,5 +1,7 @@
 #include "app/display/printed_page.hpp"
 
+#include "app/base/paths.hpp"
+#include "app/display/saved_images.hpp"
 #include "display/page_fit.hpp"
 
 #include <QBuffer>
@@ -35,9 +37,16 @@ void paintPage(QPainter& painter, const QSize& pageSize, const PrintedPage& page
 }
 
 bool printPage(QPrinter& printer, const PrintedPage& page) {
+    printer.setDocName(QString::fromLatin1(kPrintJobName));
+    // "Print to File" is written as every other file: beside it, then renamed into place (FileError).
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        QPageLayout layout = printer.pageLayout();
+        layout.setOrientation(QPageLayout::Landscape);
+        writeWhole(toPath(printer.outputFileName()), pdfPage(page, layout));
+        return true;
+    }
     const QPageLayout::Orientation remembered = printer.pageLayout().orientation();
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QString::fromLatin1(kPrintJobName));
     QPainter painter;
     bool printed = painter.begin(&printer);
     if (printed) {
@@ -48,7 +57,7 @@ bool printPage(QPrinter& printer, const PrintedPage& page) {
     return printed;
 }
 
-QByteArray pdfPage(const PrintedPage& page) {
+QByteArray pdfPage(const PrintedPage& page, const QPageLayout& layout) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -56,8 +65,7 @@ QByteArray pdfPage(const PrintedPage& page) {
         QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
         writer.setTitle(QString::fromLatin1(kPrintJobName));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                         QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        writer.setPageLayout(layout);
         QPainter painter(&writer);
         paintPage(painter, QSize(writer.width(), writer.height()), page);
     }

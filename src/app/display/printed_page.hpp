@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPageLayout>
 #include <QString>
 
 class QPainter;
@@ -28,6 +29,8 @@ void paintPage(QPainter& painter, const QSize& pageSize, const PrintedPage& page
 bool printPage(QPrinter& printer, const PrintedPage& page);
 
 // The page as a one-page landscape A4 PDF document.
-QByteArray pdfPage(const PrintedPage& page);
+QByteArray pdfPage(const PrintedPage& page,
+                   const QPageLayout& layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                                           QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
 
 } // namespace velmor

@@ -24,8 +24,9 @@ void saveScreenshot(ChartArea& area, const std::filesystem::path& file) {
     writeWhole(file, bmpBytes(image));
 }
 
-void writeWhole(const std::filesystem::path& file, const QByteArray& bytes) {
-    OutputFile out(file, OutputFile::Replace::Atomically);
+void writeWhole(const std::filesystem::path& file, const QByteArray& bytes,
+                std::initializer_list<std::filesystem::path> reads) {
+    OutputFile out(file, OutputFile::Replace::Atomically, reads);
     out.write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     out.commit();
 }

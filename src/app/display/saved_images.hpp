@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <filesystem>
+#include <initializer_list>
 
 namespace velmor {
 
@@ -16,6 +17,8 @@ void saveScreenshot(ChartArea& area, const std::filesystem::path& file);
 
 // The image as a Windows bitmap file.
 QByteArray bmpBytes(const QImage& image);
-void writeWhole(const std::filesystem::path& file, const QByteArray& bytes);
+// `reads`: the files the command reads, which the picture must not replace.
+void writeWhole(const std::filesystem::path& file, const QByteArray& bytes,
+                std::initializer_list<std::filesystem::path> reads = {});
 
 } // namespace velmor

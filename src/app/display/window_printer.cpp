@@ -2,6 +2,7 @@
 
 #include "app/display/chart_area.hpp"
 #include "app/display/printed_page.hpp"
+#include "base/errors.hpp"
 #include "interaction/user_interface.hpp"
 
 #include <QApplication>
@@ -24,11 +25,19 @@ void WindowPrinter::print(ChartArea& area, const QString& caption, UserInterface
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The capture leaves out the controls and the cursor lines.
-    const bool printed = printPage(printer_, {area.capture(), title_.title(), caption});
+    bool printed = false;
+    std::string failure;
+    try {
+        printed = printPage(printer_, {area.capture(), title_.title(), caption});
+    } catch (const Error& error) { // a PDF file that cannot be written, with its reason
+        failure = error.what();
+    }
     QApplication::restoreOverrideCursor();
     area.deleteCursors();
     area.update();
-    if (!printed)
+    if (!failure.empty())
+        ui.error(failure);
+    else if (!printed)
         ui.error(kPrintFailedMessage);
 }
 

@@ -10,11 +10,13 @@
 #include "app/base/paths.hpp"
 #include "app/base/program_directory.hpp"
 #include "app/shell/restart.hpp"
+#include "files/abandoned_files.hpp"
 
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
 #include <QTextStream>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -57,6 +59,8 @@ int render(const CommandLine& commandLine) {
 } // namespace
 
 int runVelmor(int argc, char** argv) {
+    // Past a file-size limit a write fails with its reason instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (answeredOnTerminal(argc, argv))
         return 0;
     // The render needs no display: the offscreen platform unless the caller chose one.
@@ -75,6 +79,7 @@ int runVelmor(int argc, char** argv) {
     // Before the program directory may change it: a restart starts from here again.
     const ProgramStart thisStart = thisRun(QDir::currentPath());
     const ProgramFiles files{locateProgramDirectory()};
+    removeAbandonedTemporaries(files.directory); // what runs killed while writing left there
     // Before any window exists, so that every text is built in the chosen language.
     const auto language = loadLanguageOf(SettingsFile(files.settings()), QApplication::applicationFilePath(),
                                          toQString(programDataFolder() / "translations"));

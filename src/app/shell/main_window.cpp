@@ -147,9 +147,11 @@ void MainWindow::connectMenu(QAction* action, std::function<void()> handler) {
 }
 
 void MainWindow::placeOnScreen(const QSize& screen) {
-    resize(geometry_.width, geometry_.height);
-    const int x = geometry_.x != 0 ? geometry_.x : (screen.width() - width()) / 2;
-    const int y = geometry_.y != 0 ? geometry_.y : (screen.height() - height()) / 2;
+    // A hand-edited velmor.ini may ask for any size or place: the window stays on the screen.
+    const WindowGeometry fitted = fitToScreen(geometry_, screen.width(), screen.height());
+    resize(fitted.width, fitted.height);
+    const int x = fitted.x != 0 ? fitted.x : (screen.width() - width()) / 2;
+    const int y = fitted.y != 0 ? fitted.y : (screen.height() - height()) / 2;
     move(x, y);
 }
 

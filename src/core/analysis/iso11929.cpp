@@ -97,6 +97,14 @@ std::string text(std::optional<double> value) {
     return value ? formatFixed(*value, kTextDecimals) : std::string("-");
 }
 
+bool allFinite(const Iso11929Limits& l) {
+    for (const double value : {l.activity, l.standardUncertainty, l.decisionThreshold, l.detectionLimit,
+                               l.bestEstimate.value_or(0), l.coverageLow.value_or(0), l.coverageHigh.value_or(0)})
+        if (!std::isfinite(value))
+            return false;
+    return true;
+}
+
 } // namespace
 
 Iso11929Limits computeIso11929(const Iso11929Inputs& in) {
@@ -147,6 +155,12 @@ Iso11929Result iso11929ForPeriod(const MeasurementData& data, DateTime start, Da
     if (result.problem == Iso11929Problem::None)
         result.limits = computeIso11929({*result.grossCounts, *result.countingHours, *result.backgroundRate,
                                          *result.backgroundHours, *result.calibrationFactor});
+    // Absurd header values (a coefficient of 1e308) overflow: no figure rather than "inf".
+    if (result.limits && !allFinite(*result.limits)) {
+        result.limits.reset();
+        result.problem = Iso11929Problem::HeaderOutOfRange;
+        result.headerElement = kFieldsPerBlock + sensor::kRadonCoefficient;
+    }
     return result;
 }
 

@@ -57,8 +57,8 @@ double humidityFactor(double humidity, double temperature, const SensorCoefficie
     return factor == 0.0 ? 1.0 : factor;
 }
 
-std::int64_t calcRadonActivity(std::int32_t count, double humidity, double temperature,
-                               std::int32_t periodMinutes, const SensorCoefficients& k) noexcept {
+double radonActivity(std::int32_t count, double humidity, double temperature, std::int32_t periodMinutes,
+                     const SensorCoefficients& k) noexcept {
     if (periodMinutes == 0)
         return 0;
     const double factor = humidityFactor(humidity, temperature, k);
@@ -66,7 +66,12 @@ std::int64_t calcRadonActivity(std::int32_t count, double humidity, double tempe
     double net = (rate - k.backgroundNoise) * k.radonCoefficient;
     if (net < 0)
         net = 0;
-    return roundToInt(net / factor);
+    return net / factor;
+}
+
+std::int64_t calcRadonActivity(std::int32_t count, double humidity, double temperature,
+                               std::int32_t periodMinutes, const SensorCoefficients& k) noexcept {
+    return roundToInt(radonActivity(count, humidity, temperature, periodMinutes, k));
 }
 
 double calcTemperature(int raw) noexcept {

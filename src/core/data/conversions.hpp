@@ -28,6 +28,9 @@ std::int64_t calcPulsesPerHour(std::int32_t count, std::int32_t periodMinutes) n
 // of the sensor, 1 when the coefficients give none.
 double humidityFactor(double humidity, double temperature, const SensorCoefficients& k) noexcept;
 // Net pulse rate times the radon coefficient, divided by the humidity compensation factor; never negative.
+// Unrounded, so that a figure too large to be a count can be told (absurd coefficients).
+double radonActivity(std::int32_t count, double humidity, double temperature, std::int32_t periodMinutes,
+                     const SensorCoefficients& k) noexcept;
 std::int64_t calcRadonActivity(std::int32_t count, double humidity, double temperature,
                                std::int32_t periodMinutes, const SensorCoefficients& k) noexcept;
 constexpr int calcPluviometer(int raw) noexcept {

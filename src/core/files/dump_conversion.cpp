@@ -38,7 +38,7 @@ bool convert(const std::filesystem::path& dump, const std::filesystem::path& mea
     const auto dumpSize = std::filesystem::file_size(dump, sizeError);
 
     // Written beside and renamed into place: a full disk leaves the previous file whole, never half of one.
-    OutputFile out(measurementFile, OutputFile::Replace::Atomically);
+    OutputFile out(measurementFile, OutputFile::Replace::Atomically, {dump});
     out.write("HEADER\r\n");
     for (int block = 0; block <= sensorCount; ++block)
         for (int f = 0; f < kFieldsPerBlock; ++f)

@@ -49,39 +49,27 @@ void composeRecordLine(std::string& line, const MasterValues& m, DateTime time, 
     line += '\n';
 }
 
-// Copies the header part; returns the sensor count.
+// Copies the header part as the loader reads it; returns the sensor count.
 int exportHeader(LineReader& reader, OutputFile& out, MeasurementData& data, const Labels& labels) {
-    out.write(requireHeaderMarker(reader));
+    const HeaderPart part = readHeaderPart(reader, data, kMaxHeaderSensors);
+    data.measurementCount = part.recordCount;
+    out.write(part.headerLine);
     out.write(kCrLf);
-    for (int f = 0; f < kFieldsPerBlock; ++f) {
-        data.header.field(0, f) = readHeaderValue(reader);
+    for (int f = 0; f < kFieldsPerBlock; ++f)
         writeLabelLine(out, labels.master[f], data.header.field(0, f));
-    }
-    const long countLine = reader.lineNumber() - kFieldsPerBlock + 1 + master::kSensorNumber;
-    const int sensorCount = checkedSensorCount(
-        reader, countLine, data.header.masterField(master::kSensorNumber), kMaxHeaderSensors);
-    for (int n = 1; n <= sensorCount; ++n)
-        for (int f = 0; f < kFieldsPerBlock; ++f) {
-            data.header.field(n, f) = readHeaderValue(reader);
+    for (int n = 1; n <= data.sensorCount; ++n)
+        for (int f = 0; f < kFieldsPerBlock; ++f)
             writeLabelLine(out, labels.sensor[f], data.header.field(n, f));
-        }
-
-    data.picVersion = readHeaderValue(reader);
     writeLabelLine(out, "PIC Version", data.picVersion);
-    data.measurementCount =
-        atCurrentLine(reader, [&] { return parseInt(headerLineValue(reader.readLine())); });
     writeLabelLine(out, "#Measurements", formatInt(data.measurementCount));
-    const std::string_view counterLine = reader.readLine();
-    if (counterLine.find("Compteur") != std::string_view::npos) {
-        data.operatingHours = atCurrentLine(reader, [&] { return parseInt(headerLineValue(counterLine)); });
+    if (part.counter)
         writeLabelLine(out, "Compteur", formatInt(data.operatingHours));
-    }
     out.write(kCrLf);
-    out.write(requireMeasurementsMarker(reader));
+    out.write(part.measurementsLine);
     out.write(kCrLf);
     out.write(utf8ToCp1252(labels.exportColumnTitles));
     out.write(kCrLf);
-    return sensorCount;
+    return data.sensorCount;
 }
 
 bool exportRecords(LineReader& reader, OutputFile& out, MeasurementData& data, int sensorCount,
@@ -103,6 +91,8 @@ bool exportRecords(LineReader& reader, OutputFile& out, MeasurementData& data, i
                 if (!coefficients)
                     coefficients = headerCoefficients(reader, data.header);
                 sensor = sensorValues(records.block(sensorCount), dating.periodMinutes(), *coefficients);
+                if (sensor.fault != FigureFault::None)
+                    throw figureFaultError(reader, data.header, sensor.fault);
             }
             composeRecordLine(line, masterValues(records.block(0)), *time, sensor);
             out.write(line);
@@ -138,7 +128,7 @@ bool exportMeasurements(const std::filesystem::path& source, const std::filesyst
     LineReader reader(source);
     // The table is written beside the destination and put in place only once complete: a refused or
     // cancelled export leaves the destination as it was.
-    OutputFile out(destination, OutputFile::Replace::Atomically);
+    OutputFile out(destination, OutputFile::Replace::Atomically, {source});
     try {
         const int sensorCount = exportHeader(reader, out, data, labels);
         if (!exportRecords(reader, out, data, sensorCount, progress))

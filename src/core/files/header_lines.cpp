@@ -2,7 +2,9 @@
 
 #include "base/cp1252.hpp"
 #include "base/numbers.hpp"
+#include "data/header_values.hpp"
 #include "base/text_fields.hpp"
+#include "data/labels.hpp"
 
 namespace velmor {
 
@@ -54,6 +56,22 @@ SensorCoefficients headerCoefficients(const LineReader& reader, const HeaderValu
     }
 }
 
+FileContentError figureFaultError(const LineReader& reader, const HeaderValues& header, FigureFault fault) {
+    const Labels& labels = Labels::english();
+    auto named = [&](int field) {
+        return "\"" + labels.sensor[static_cast<std::size_t>(field)] + "\" " +
+               describeFound(header.field(1, field));
+    };
+    const std::string fields =
+        fault == FigureFault::RadonActivity
+            ? "the radon activity, from the header's " + named(sensor::kRadonCoefficient) + " and " +
+                  named(sensor::kRadonBackgroundNoise)
+            : "the pressure, from the header's pressure coefficients (" + named(sensor::kPressureA0) + "...)";
+    return FileContentError(reader.path(), 0,
+                            fields + ", is not a finite number below 1e15: the header's coefficients cannot "
+                                     "be used");
+}
+
 int checkedSensorCount(const LineReader& reader, long line, const std::string& text, int maximum) {
     int count = 0;
     try {
@@ -61,11 +79,43 @@ int checkedSensorCount(const LineReader& reader, long line, const std::string& t
     } catch (const ConversionError& error) {
         throw error.located(reader.path(), line);
     }
-    if (count < 0 || count > maximum)
+    if (count < 0 || count > kMaxHeaderSensors)
         throw FileContentError(reader.path(), line, text,
-                               "is not a sensor count this program can hold (0 to " +
+                               "is not a sensor count (0 to " + std::to_string(kMaxHeaderSensors) + ")");
+    if (count > maximum)
+        throw FileContentError(reader.path(), line, text,
+                               "is more sensors than this program can show (at most " +
                                    std::to_string(maximum) + ")");
     return count;
+}
+
+HeaderPart readHeaderPart(LineReader& reader, MeasurementData& data, int maxSensors) {
+    HeaderPart part;
+    part.headerLine = requireHeaderMarker(reader);
+    for (int f = 0; f < kFieldsPerBlock; ++f)
+        data.header.field(0, f) = readHeaderValue(reader);
+    const long countLine = reader.lineNumber() - kFieldsPerBlock + 1 + master::kSensorNumber;
+    data.sensorCount =
+        checkedSensorCount(reader, countLine, data.header.masterField(master::kSensorNumber), maxSensors);
+    for (int n = 1; n <= data.sensorCount; ++n) {
+        for (int f = 0; f < kFieldsPerBlock; ++f) {
+            data.header.field(n, f) = readHeaderValue(reader);
+            if (f != sensor::kConfiguration)
+                continue;
+            const int configuration = atCurrentLine(reader, [&] { return parseInt(data.header.field(n, f)); });
+            if (n <= kSeriesSensorSlots)
+                data.sensorConfigurations[static_cast<std::size_t>(n - 1)] = configuration;
+        }
+    }
+    data.picVersion = readHeaderValue(reader);
+    part.recordCount = atCurrentLine(reader, [&] { return parseInt(headerLineValue(reader.readLine())); });
+    const std::string_view counterLine = reader.readLine();
+    if (counterLine.find("Compteur") != std::string_view::npos) {
+        part.counter = true;
+        data.operatingHours = atCurrentLine(reader, [&] { return parseInt(headerLineValue(counterLine)); });
+    }
+    part.measurementsLine = requireMeasurementsMarker(reader);
+    return part;
 }
 
 } // namespace velmor

@@ -16,6 +16,10 @@ std::string_view withoutCr(std::string_view line) {
         line.remove_suffix(1);
     return line;
 }
+std::string tooLargeText() {
+    return "the file is larger than " + std::to_string(kLargestInput >> 20) +
+           " MiB, far more than any probe's readings: this is not a measurement file";
+}
 } // namespace
 
 LineReader::LineReader(const std::filesystem::path& file, const std::filesystem::path& shownName)
@@ -27,11 +31,15 @@ LineReader::LineReader(const std::filesystem::path& file, const std::filesystem:
         throw FileError(path_, "read", EISDIR);
     auto size = std::filesystem::file_size(file, ignored);
     size_ = ignored ? 0 : size;
+    if (size_ > kLargestInput)
+        throw FileContentError(path_, 0, tooLargeText());
     // A small file needs no large buffer; a large one is read a mebibyte at a time.
     buffer_.resize(static_cast<std::size_t>(std::clamp<std::uint64_t>(size_ + 1, 4096, kBufferSize)));
 }
 
 bool LineReader::fill() {
+    if (consumed_ >= kLargestInput)
+        throw FileContentError(path_, 0, tooLargeText());
     begin_ = 0;
     end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
     if (end_ == 0 && std::ferror(file_.get()))
@@ -52,6 +60,8 @@ std::string_view LineReader::readLine() {
         const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
         if (newline) {
             const std::size_t length = static_cast<std::size_t>(newline - start);
+            if (carry_.size() + length > kLongestLine)
+                refuseLongLine();
             begin_ += length + 1;
             consumed_ += length + 1;
             if (!carrying)
@@ -59,12 +69,21 @@ std::string_view LineReader::readLine() {
             carry_.append(start, length);
             return withoutCr(carry_);
         }
+        if (carry_.size() + (end_ - begin_) > kLongestLine)
+            refuseLongLine();
         carry_.append(start, end_ - begin_);
         consumed_ += end_ - begin_;
         begin_ = end_;
         carrying = true;
     }
     return withoutCr(carry_);
+}
+
+void LineReader::refuseLongLine() const {
+    throw FileContentError(path_, lineNumber_,
+                           "the line is longer than " + std::to_string(kLongestLine) +
+                               " bytes, which no line of a measurement file can be: this is not a "
+                               "measurement file");
 }
 
 void LineReader::rewind() {

@@ -1,6 +1,8 @@
 #pragma once
 // Reads a text file line by line without holding it in memory. A line ends at LF; a CR before the LF is
 // dropped. Reading past the end gives empty lines, as the measurement files' readers expect.
+// Inputs that never end (/dev/zero, /dev/urandom, a runaway pipe) are stopped: a line longer than any line of
+// a measurement file, or more bytes than any probe's history, is a FileContentError saying the limit.
 
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +12,11 @@
 #include <vector>
 
 namespace velmor {
+
+// A header line is a 256-byte value and its label, a record line 16 numbers: far below this.
+inline constexpr std::size_t kLongestLine = 65536;
+// A full probe memory is about 25 MB; decades of merged readings stay far below this.
+inline constexpr std::uint64_t kLargestInput = std::uint64_t{1} << 31;
 
 class LineReader {
 public:
@@ -31,6 +38,7 @@ public:
 
 private:
     bool fill();
+    [[noreturn]] void refuseLongLine() const;
 
     std::filesystem::path path_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;

@@ -36,4 +36,17 @@ std::size_t MeasurementSeries::byteSize() const noexcept {
            (radonCounts.size() + periodMinutes.size()) * sizeof(std::int32_t);
 }
 
+std::string LoadReport::notice() const {
+    std::string text;
+    if (undatedRecords > 0)
+        text = std::to_string(undatedRecords) + (undatedRecords == 1
+                                                     ? " record could not be dated and was left out"
+                                                     : " records could not be dated and were left out");
+    if (nonPositiveIntervals > 0)
+        text += (text.empty() ? "" : "; ") + std::to_string(nonPositiveIntervals) +
+                (nonPositiveIntervals == 1 ? " interval was not positive (its record counts 0 pulses per hour)"
+                                           : " intervals were not positive (their records count 0 pulses per hour)");
+    return text;
+}
+
 } // namespace velmor

@@ -61,6 +61,9 @@ struct LoadReport {
     int nonPositiveIntervals = 0; // dated at or before the record before: 0 pulses per hour and 0 Bq/m3
     std::string invalidReason;    // why the file was found invalid (the loader's InvalidFile), else empty
     bool anyNotice() const noexcept { return undatedRecords > 0 || nonPositiveIntervals > 0; }
+    // The one-line notice of the command-line uses (the tool, the render): "3 records could not be dated and
+    // were left out; 2 intervals were not positive (...)", or empty.
+    std::string notice() const;
 };
 
 struct MeasurementData {

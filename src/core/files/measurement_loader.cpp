@@ -15,9 +15,6 @@ namespace velmor {
 
 namespace {
 
-constexpr std::string_view kHeaderMarker = "HEADER";
-constexpr std::string_view kMeasurementsMarker = "MEASUREMENTS";
-constexpr std::string_view kCounterMarker = "Compteur";
 
 // Status word bits 0 to 7 feed quantities 10 to 17, bit 9 quantity 18.
 void storeMasterValues(MeasurementSeries& series, std::size_t j, const RecordBytes& bytes) {
@@ -42,29 +39,6 @@ void storeSensorValues(MeasurementSeries& series, std::size_t j, int sensorNumbe
     series.values(Quantity::Shocks, slot)[j] = v.shock ? sensorNumber : 0;
 }
 
-// Reads the header blocks, the version and the counter. Throws InvalidFileError for a file with no header.
-void readHeaderPart(LineReader& reader, MeasurementData& data) {
-    requireHeaderMarker(reader);
-    for (int f = 0; f < kFieldsPerBlock; ++f)
-        data.header.field(0, f) = readHeaderValue(reader);
-    const long countLine = reader.lineNumber() - kFieldsPerBlock + 1 + master::kSensorNumber;
-    data.sensorCount = checkedSensorCount(reader, countLine, data.header.masterField(master::kSensorNumber),
-                                          kSeriesSensorSlots);
-    for (int n = 1; n <= data.sensorCount; ++n) {
-        for (int f = 0; f < kFieldsPerBlock; ++f) {
-            data.header.field(n, f) = readHeaderValue(reader);
-            if (f == sensor::kConfiguration)
-                data.sensorConfigurations[n - 1] =
-                    atCurrentLine(reader, [&] { return parseInt(data.header.field(n, f)); });
-        }
-    }
-    data.picVersion = readHeaderValue(reader);
-    reader.readLine(); // "#Measurements": the count is that of the records actually stored
-    const std::string_view counterLine = reader.readLine();
-    if (counterLine.find(kCounterMarker) != std::string_view::npos)
-        data.operatingHours = tryParseInt(headerLineValue(counterLine)).value_or(0);
-}
-
 } // namespace
 
 LoadResult loadMeasurementFile(const std::filesystem::path& file, MeasurementData& data,
@@ -78,8 +52,7 @@ LoadResult loadMeasurementFile(const std::filesystem::path& file, MeasurementDat
     LineReader reader(file, observer.shownName);
     long markerLine = 0;
     try {
-        readHeaderPart(reader, data);
-        requireMeasurementsMarker(reader);
+        readHeaderPart(reader, data, kSeriesSensorSlots);
         markerLine = reader.lineNumber();
         if (reader.atEnd())
             throw noRecordError(reader, markerLine);
@@ -145,8 +118,10 @@ LoadResult loadMeasurementFile(const std::filesystem::path& file, MeasurementDat
         for (int block = 1; block <= data.sensorCount; ++block) {
             if (!coefficients)
                 coefficients = headerCoefficients(reader, data.header);
-            storeSensorValues(series, j, block,
-                              sensorValues(records.block(block), dating.periodMinutes(), *coefficients));
+            const SensorValues values = sensorValues(records.block(block), dating.periodMinutes(), *coefficients);
+            if (values.fault != FigureFault::None)
+                throw figureFaultError(reader, data.header, values.fault);
+            storeSensorValues(series, j, block, values);
         }
     }
 

@@ -4,6 +4,7 @@
 #include "base/numbers.hpp"
 #include "base/text_fields.hpp"
 
+#include <cmath>
 #include <algorithm>
 #include <limits>
 
@@ -76,8 +77,14 @@ SensorValues sensorValues(const RecordBytes& b, std::int32_t periodMinutes,
     v.temperature = calcTemperature(b[5] * 256 + b[6]);
     v.humidity = calcHumidity(b[10] * 256 + b[11], v.temperature);
     v.pulsesPerHour = calcPulsesPerHour(count, periodMinutes);
-    v.activity = calcRadonActivity(count, v.humidity, v.temperature, periodMinutes, k);
+    const double activity = radonActivity(count, v.humidity, v.temperature, periodMinutes, k);
+    v.activity = roundToInt(activity);
     v.pressure = calcPressure(b[7] * 256 + b[8], v.temperature, k);
+    // Written so that NaN fails too.
+    if (!(std::abs(activity) <= kLargestFigure))
+        v.fault = FigureFault::RadonActivity;
+    else if (!(std::abs(v.pressure) <= kLargestFigure))
+        v.fault = FigureFault::Pressure;
     v.supply = calcSupply(b[9]);
     v.shock = (b[12] & 0x02) != 0;
     return v;

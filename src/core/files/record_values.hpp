@@ -26,6 +26,11 @@ struct MasterValues {
 };
 MasterValues masterValues(const RecordBytes& bytes) noexcept;
 
+// A converted figure that is not a finite number, or too large to be one a probe measured: the header's
+// coefficients are absurd (a radon coefficient of 1e308).
+enum class FigureFault { None, RadonActivity, Pressure };
+inline constexpr double kLargestFigure = 1e15;
+
 struct SensorValues {
     std::int32_t pulseCount = 0; // the raw radon pulses of the period
     std::int64_t pulsesPerHour = 0;
@@ -36,6 +41,7 @@ struct SensorValues {
     double humidity = 0;
     double supply = 0;
     bool shock = false;
+    FigureFault fault = FigureFault::None;
 };
 SensorValues sensorValues(const RecordBytes& bytes, std::int32_t periodMinutes,
                           const SensorCoefficients& k) noexcept;

@@ -3,6 +3,7 @@
 #include "base/numbers.hpp"
 #include "files/profile_file.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace velmor {
@@ -50,6 +51,22 @@ WindowGeometry SettingsFile::windowGeometry() const {
     geometry.x = integer("X", geometry.x);
     geometry.y = integer("Y", geometry.y);
     return geometry;
+}
+
+WindowGeometry fitToScreen(const WindowGeometry& saved, int screenWidth, int screenHeight) {
+    const WindowGeometry defaults;
+    auto length = [](int value, int fallback, int screen) {
+        return std::clamp(value > 0 ? value : fallback, 1, std::max(screen, 1));
+    };
+    auto place = [](int value, int lowest, int screen) {
+        return value == 0 ? 0 : std::clamp(value, std::min(lowest, 0), std::max(screen - kReachable, 0));
+    };
+    WindowGeometry fitted;
+    fitted.width = length(saved.width, defaults.width, screenWidth);
+    fitted.height = length(saved.height, defaults.height, screenHeight);
+    fitted.x = place(saved.x, kReachable - fitted.width, screenWidth);
+    fitted.y = place(saved.y, 0, screenHeight);
+    return fitted;
 }
 
 void SettingsFile::writeWindowGeometry(const WindowGeometry& geometry) const {

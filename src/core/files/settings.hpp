@@ -17,6 +17,12 @@ struct WindowGeometry {
     int y = 0;
 };
 
+// The saved geometry made to fit the screen, whatever a hand-edited file holds: a size that is not positive
+// takes the default, one larger than the screen the screen's; a position other than 0 ("centred") keeps the
+// top edge on the screen and at least kReachable pixels of the window's width and height on it.
+inline constexpr int kReachable = 64;
+WindowGeometry fitToScreen(const WindowGeometry& saved, int screenWidth, int screenHeight);
+
 class SettingsFile {
 public:
     explicit SettingsFile(std::filesystem::path file) : file_(std::move(file)) {}

@@ -170,6 +170,8 @@ TEST(Iso11929, WhatCannotBeComputedIsSaidNotFailed) {
          Iso11929Problem::HeaderOutOfRange, 37},
         {"humidity coefficient", sensor::kHumidityB3, "x", at(9, 0), at(11, 0),
          Iso11929Problem::HeaderNotNumber, 61},
+        {"D so large the limits overflow", sensor::kRadonCoefficient, "1e308", at(9, 0), at(11, 0),
+         Iso11929Problem::HeaderOutOfRange, 36},
     };
     for (const Case& c : cases) {
         MeasurementData data = hourly({30, 40, 50});

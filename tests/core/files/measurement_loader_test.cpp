@@ -22,7 +22,9 @@ const std::filesystem::path kData = VELMOR_TEST_DATA;
 // A measurement file written line by line (CR LF added), for the cases the golden file does not show.
 class MeasurementFile {
 public:
-    explicit MeasurementFile(int sensors, const std::string& period = "15", bool withCounter = true) {
+    // `sensorField`: one field of every sensor block given another text.
+    explicit MeasurementFile(int sensors, const std::string& period = "15", bool withCounter = true,
+                             std::pair<int, std::string> sensorField = {-1, ""}) {
         line("HEADER");
         for (int f = 0; f < 32; ++f)
             line("Label " + std::to_string(f) + ";" +
@@ -32,7 +34,10 @@ public:
                  ";");
         for (int n = 1; n <= sensors; ++n)
             for (int f = 0; f < 32; ++f)
-                line("S;" + std::string(f == 2 ? "95" : f == 4 || f == 29 ? "1" : "0") + ";");
+                line("S;" +
+                     (f == sensorField.first ? sensorField.second
+                                             : std::string(f == 2 ? "95" : f == 4 || f == 29 ? "1" : "0")) +
+                     ";");
         line("PIC Version;2.4;");
         line("#Measurements;99;");
         if (withCounter)
@@ -510,6 +515,88 @@ TEST(MeasurementLoader, ReadsAPipe) {
     EXPECT_EQ(loadMeasurementFile(fifo, data), LoadResult::Loaded);
     writer.join();
     EXPECT_EQ(data.measurementCount, 300);
+}
+
+TEST(MeasurementLoader, CoefficientsThatGiveNoFiniteFigureAreRefusedNamingTheField) {
+    struct Case {
+        int field;
+        const char* named;
+    };
+    for (const Case c : {Case{sensor::kRadonCoefficient, "\"Radon Coefficient\" \"1e308\""},
+                         Case{sensor::kPressureA0, "\"Pressure Coefficient A0\" \"1e308\""}}) {
+        SCOPED_TRACE(c.named);
+        test::TempDir dir;
+        const auto path = MeasurementFile(1, "15", true, {c.field, "1e308"}).record(1, 1, 0, 0).write(dir);
+        MeasurementData data;
+        try {
+            loadMeasurementFile(path, data);
+            FAIL() << "loaded";
+        } catch (const FileContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.named));
+        }
+        try {
+            exportMeasurements(path, dir / "out.xls", data, Labels::english());
+            FAIL() << "exported";
+        } catch (const FileContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.named));
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir / "out.xls"));
+    }
+}
+
+// The loader (the program, info, activity) and the export read the header alike: one verdict per file,
+// naming the same line in the same words.
+TEST(MeasurementLoader, EveryCommandGivesAFileTheSameVerdict) {
+    const std::string good = test::readBytes([] {
+        static test::TempDir dir;
+        return MeasurementFile(1).record(1, 1, 0, 0).write(dir);
+    }());
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {replaced("Compteur;321;", "Compteur;abc;"), "line 68: \"abc\""},
+        {replaced("#Measurements;99;", "#Measurements;99999999999;"), "line 67: \"99999999999\""},
+        {replaced("Label 3;1;", "Label 3;4;"), "line 100: "},
+        {replaced("Label 3;1;", "Label 3;-1;"), "line 5: \"-1\" is not a sensor count (0 to 15)"},
+        {good.substr(0, good.find("Label 5;")), "line 36: "},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(message);
+        test::TempDir dir;
+        test::writeBytes(dir / "meas.mra", text);
+        MeasurementData data;
+        std::string loaded = "loaded", exported = "exported";
+        try {
+            if (loadMeasurementFile(dir / "meas.mra", data) == LoadResult::InvalidFile)
+                loaded = data.loadReport.invalidReason;
+        } catch (const Error& error) {
+            loaded = error.what();
+        }
+        try {
+            exportMeasurements(dir / "meas.mra", dir / "out.xls", data, Labels::english());
+        } catch (const Error& error) {
+            exported = error.what();
+        }
+        EXPECT_THAT(loaded, testing::HasSubstr("meas.mra, " + message));
+        EXPECT_TRUE(exported.starts_with(loaded)) << exported;
+    }
+}
+
+TEST(MeasurementLoader, InputsThatNeverEndAreStoppedSayingTheLimit) {
+    MeasurementData data;
+    try {
+        loadMeasurementFile("/dev/zero", data);
+        FAIL() << "loaded";
+    } catch (const FileContentError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("/dev/zero, line 1: the line is longer than 65536 bytes"));
+    }
+    test::TempDir dir;
+    const auto path = dir / "long.mra";
+    test::writeBytes(path, "HEADER\r\nLabel;" + std::string(kLongestLine, '9') + ";\r\n");
+    EXPECT_THROW(loadMeasurementFile(path, data), FileContentError);
 }
 
 } // namespace
