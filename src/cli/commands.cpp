@@ -13,7 +13,7 @@ const Command kCommands[] = {
     {"activity",
      "FILE.mra --from \"dd/mm/yyyy hh:nn\" --to \"dd/mm/yyyy hh:nn\" [--cumul N] [--smooth N] "
      "[--peak-filter] "
-     "[--json]",
+     "[--calibration-uncertainty PCT] [--json]",
      "the mean radon volumic activity over a period", runActivity},
     {"read", "OUT.mra " VELMOR_PROBE_OPTIONS, "reads the probe's memory into a measurement file", runRead},
     {"probe-info", VELMOR_PROBE_OPTIONS, "what a connected probe says about itself", runProbeInfo},
