@@ -8,6 +8,7 @@
 #include "base/numbers.hpp"
 #include "cli/calibration_option.hpp"
 #include "cli/commands.hpp"
+#include "cli/iso_json.hpp"
 #include "cli/json.hpp"
 #include "cli/measurement_input.hpp"
 #include "data/labels.hpp"
@@ -73,10 +74,6 @@ std::string timeText(DateTime time) {
     return formatDateTime(time, kDateTimePattern);
 }
 
-std::string isoNumber(std::optional<double> value) {
-    return value ? jsonNumber(*value) : "null";
-}
-
 // Why the ISO 11929 result could not be computed, in one line.
 std::string isoProblemText(const Iso11929Result& iso, const HeaderValues& header) {
     if (iso.problem == Iso11929Problem::NoMeasurement)
@@ -120,25 +117,6 @@ void printIsoText(const Iso11929Result& iso, const HeaderValues& header, double 
             << "  Result:                      not detected (activity not above the decision threshold); "
                "detection limit "
             << (iso.limits->detectionLimit ? t.detectionLimit + " Bq/m3" : "none") << "\n";
-}
-
-std::string isoJson(const Iso11929Result& iso) {
-    const Iso11929Limits* l = iso.limits ? &*iso.limits : nullptr;
-    JsonObject o;
-    o.addRaw("gross_counts", isoNumber(iso.grossCounts));
-    o.addRaw("counting_time_h", isoNumber(iso.countingHours));
-    o.addRaw("background_rate_per_h", isoNumber(iso.backgroundRate));
-    o.addRaw("background_time_h", isoNumber(iso.backgroundHours));
-    o.addRaw("calibration_factor", isoNumber(iso.calibrationFactor));
-    o.addRaw("activity", l ? jsonNumber(l->activity) : "null");
-    o.addRaw("standard_uncertainty", l ? jsonNumber(l->standardUncertainty) : "null");
-    o.addRaw("decision_threshold", l ? jsonNumber(l->decisionThreshold) : "null");
-    o.addRaw("detection_limit", l ? isoNumber(l->detectionLimit) : "null");
-    o.addRaw("detected", l ? (l->detected ? "true" : "false") : "null");
-    o.addRaw("best_estimate", l ? isoNumber(l->bestEstimate) : "null");
-    o.addRaw("coverage_low", l ? isoNumber(l->coverageLow) : "null");
-    o.addRaw("coverage_high", l ? isoNumber(l->coverageHigh) : "null");
-    return o.text();
 }
 
 void printText(const Request& request, const DisplayState& state, int smoothing,
