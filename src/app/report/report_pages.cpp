@@ -236,25 +236,19 @@ QString activityText(double bq, ReportUnit unit, int decimals = 1) {
     return text;
 }
 
-// The quantity's points over the period, a break (NaN) wherever more than 1.5 periods pass without a record.
-PlotPoints pointsWithGaps(const MeasurementData& data, Quantity quantity, DateTime start, DateTime end) {
-    const double gapDays = kInterruptionPeriods * nominalPeriodMinutes(data) / 1440;
+// The quantity's points over the period.
+PlotPoints periodPoints(const MeasurementData& data, Quantity quantity, DateTime start, DateTime end) {
     const auto& times = data.series.measurementTimes;
     const auto& values = data.series.values(quantity, 0);
     PlotPoints points;
-    std::optional<DateTime> previous;
-    for (std::size_t j = 0; j < std::min(times.size(), values.size()); ++j) {
-        if (times[j] < start || times[j] > end)
-            continue;
-        if (previous && gapDays > 0 && times[j] - *previous > gapDays)
-            points.add((*previous + times[j]) / 2, std::nan(""));
-        points.add(times[j], values[j]);
-        previous = times[j];
-    }
+    for (std::size_t j = 0; j < std::min(times.size(), values.size()); ++j)
+        if (times[j] >= start && times[j] <= end)
+            points.add(times[j], values[j]);
     return points;
 }
 
-// One chart of the screen's kind, drawn into an image, the flagged spans shaded on it.
+// One chart of the screen's kind, as the screen draws it: the line broken where records stop, the flagged
+// spans shaded. Drawn into an image (the archival PDF takes no transparency, the image does).
 QImage chartImage(const MeasurementData& data, const MeasurementReport& report, Quantity quantity, QColor colour,
                   QSize size) {
     Chart chart(Chart::Kind::Measurement);
@@ -262,25 +256,21 @@ QImage chartImage(const MeasurementData& data, const MeasurementReport& report, 
     chart.resize(size);
     chart.show();
     chart.setColour(colour);
-    chart.setSeries(pointsWithGaps(data, quantity, report.request.start, report.request.end));
+    const double period = nominalPeriodMinutes(data);
+    if (period > 0)
+        chart.setLongestStep(kInterruptionPeriods * period / 1440);
+    std::vector<TimeRange> spans;
+    for (const QualityFlag& flag : report.flags)
+        if (flag.from && flag.kind != FlagKind::MaintenanceOverdue)
+            spans.push_back({*flag.from, *flag.to});
+    chart.setQualitySpans(spans);
+    chart.setSeries(periodPoints(data, quantity, report.request.start, report.request.end));
     chart.setAutomaticTimeRange(TimeRange{report.request.start, report.request.end});
     chart.replotNow();
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     chart.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    // Flagged spans: light bands over the plot (the archival PDF takes no transparency, the image does).
-    const QRect plot = chart.plotRect();
-    for (const QualityFlag& flag : report.flags) {
-        if (!flag.from || flag.kind == FlagKind::MaintenanceOverdue)
-            continue;
-        const int left = std::max(plot.left(), chart.columnOf(*flag.from));
-        const int right = std::min(plot.right(), std::max(chart.columnOf(*flag.to), left + 1));
-        if (right < plot.left() || left > plot.right())
-            continue;
-        painter.fillRect(QRect(QPoint(left, plot.top()), QPoint(right, plot.bottom())),
-                         flag.kind == FlagKind::Interruption ? QColor(128, 128, 128, 50) : QColor(230, 120, 0, 60));
-    }
     return image;
 }
 
