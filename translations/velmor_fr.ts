@@ -56,6 +56,383 @@ courant. Voir velmor(1) et velmor-cli(1).
     </message>
 </context>
 <context>
+    <name>ReportTexts</name>
+    <message>
+        <source>(not given)</source>
+        <translation>(non renseigné)</translation>
+    </message>
+    <message>
+        <source>Radon measurement report</source>
+        <translation>Rapport de mesure du radon</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>%1 Bq/m3</source>
+        <translation>%1 Bq/m3</translation>
+    </message>
+    <message>
+        <source> (%1 pCi/L)</source>
+        <translation> (%1 pCi/L)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s), times unknown</source>
+        <translation>
+            <numerusform>%n enregistrement, heure inconnue</numerusform>
+            <numerusform>%n enregistrements, heures inconnues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n record(s))</source>
+        <translation>
+            <numerusform> (%n enregistrement)</numerusform>
+            <numerusform> (%n enregistrements)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Radon measurement report – %1 – made on %2</source>
+        <translation>Rapport de mesure du radon – %1 – établi le %2</translation>
+    </message>
+    <message>
+        <source>Radon activity concentration in air, continuous measurement (ISO 11665-5); characteristic limits according to ISO 11929</source>
+        <translation>Activité volumique du radon dans l'air, mesurage en continu (ISO 11665-5) ; limites caractéristiques selon l'ISO 11929</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Probe number</source>
+        <translation>Numéro de la sonde</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Micrologiciel</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>Calibration factor</source>
+        <translation>Facteur d'étalonnage</translation>
+    </message>
+    <message>
+        <source>%1 (Radon Coefficient), relative standard uncertainty %2 %</source>
+        <translation>%1 (coefficient radon), incertitude-type relative %2 %</translation>
+    </message>
+    <message>
+        <source>Latest maintenance</source>
+        <translation>Dernière maintenance</translation>
+    </message>
+    <message>
+        <source>Next maintenance</source>
+        <translation>Prochaine maintenance</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>Measurement file</source>
+        <translation>Fichier de mesure</translation>
+    </message>
+    <message>
+        <source>SHA-256 of the file</source>
+        <translation>SHA-256 du fichier</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Mesurage</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Evaluated from</source>
+        <translation>Exploité à partir du</translation>
+    </message>
+    <message>
+        <source>Records used</source>
+        <translation>Enregistrements utilisés</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocole</translation>
+    </message>
+    <message>
+        <source>Protocol met</source>
+        <translation>Protocole respecté</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Not computed: %1.</source>
+        <translation>Non calculé : %1.</translation>
+    </message>
+    <message>
+        <source>Activity concentration</source>
+        <translation>Activité volumique</translation>
+    </message>
+    <message>
+        <source>%1, standard uncertainty %2</source>
+        <translation>%1, incertitude-type %2</translation>
+    </message>
+    <message>
+        <source>Expanded uncertainty</source>
+        <translation>Incertitude élargie</translation>
+    </message>
+    <message>
+        <source>%1 (k = 2)</source>
+        <translation>%1 (k = 2)</translation>
+    </message>
+    <message>
+        <source>Decision threshold</source>
+        <translation>Seuil de décision</translation>
+    </message>
+    <message>
+        <source>Detection limit</source>
+        <translation>Limite de détection</translation>
+    </message>
+    <message>
+        <source>does not exist (k · u_rel(w) ≥ 1)</source>
+        <translation>n'existe pas (k · u_rel(w) ≥ 1)</translation>
+    </message>
+    <message>
+        <source>Detected</source>
+        <translation>Détecté</translation>
+    </message>
+    <message>
+        <source>yes: the activity concentration exceeds the decision threshold</source>
+        <translation>oui : l'activité volumique dépasse le seuil de décision</translation>
+    </message>
+    <message>
+        <source>no: the activity concentration does not exceed the decision threshold</source>
+        <translation>non : l'activité volumique ne dépasse pas le seuil de décision</translation>
+    </message>
+    <message>
+        <source>Best estimate</source>
+        <translation>Meilleure estimation</translation>
+    </message>
+    <message>
+        <source>Coverage interval (95 %)</source>
+        <translation>Intervalle élargi (95 %)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Reference level</source>
+        <translation>Niveau de référence</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>Gross counts %1 in %2 h, background %3 /h counted over %4 h, calibration factor %5 Bq/m3 per pulse/h; k(1-α) = k(1-β) = 1.645, γ = 5 %.</source>
+        <translation>Comptage brut %1 en %2 h, bruit de fond %3 /h compté sur %4 h, facteur d'étalonnage %5 Bq/m3 par impulsion/h ; k(1-α) = k(1-β) = 1,645, γ = 5 %.</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Température (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%)</source>
+        <translation>Humidité (%)</translation>
+    </message>
+    <message>
+        <source>Pressure (mbar)</source>
+        <translation>Pression (mbar)</translation>
+    </message>
+    <message>
+        <source>minimum %1, mean %2, maximum %3</source>
+        <translation>minimum %1, moyenne %2, maximum %3</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non mesurée</translation>
+    </message>
+    <message>
+        <source>Data quality</source>
+        <translation>Qualité des données</translation>
+    </message>
+    <message>
+        <source>no flag</source>
+        <translation>aucun signalement</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Radon (Bq/m3)</source>
+        <translation>Radon (Bq/m3)</translation>
+    </message>
+    <message>
+        <source>Appendix: hourly means</source>
+        <translation>Annexe : moyennes horaires</translation>
+    </message>
+    <message>
+        <source>Appendix: records</source>
+        <translation>Annexe : enregistrements</translation>
+    </message>
+    <message>
+        <source>Flags: %1</source>
+        <translation>Signalements : %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Signal.</translation>
+    </message>
+    <message>
+        <source>The period holds no record.</source>
+        <translation>La période ne contient aucun enregistrement.</translation>
+    </message>
+    <message>
+        <source>short-term (48 h after the first 4 h)</source>
+        <translation>court terme (48 h après les 4 premières heures)</translation>
+    </message>
+    <message>
+        <source>long-term (60 days)</source>
+        <translation>long terme (60 jours)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>No protocol was chosen.</source>
+        <translation>Aucun protocole n'a été choisi.</translation>
+    </message>
+    <message>
+        <source>Met: %1 h without interruption (at least %2 h required).</source>
+        <translation>Respecté : %1 h sans interruption (au moins %2 h requises).</translation>
+    </message>
+    <message>
+        <source>Not met: the period holds no counting record.</source>
+        <translation>Non respecté : la période ne contient aucun enregistrement de comptage.</translation>
+    </message>
+    <message>
+        <source>Not met: the records cover %1 h, at least %2 h are required.</source>
+        <translation>Non respecté : les enregistrements couvrent %1 h, au moins %2 h sont requises.</translation>
+    </message>
+    <message>
+        <source>Not met: interrupted; the longest stretch without interruption is %1 h, at least %2 h are required.</source>
+        <translation>Non respecté : interrompu ; la plus longue durée sans interruption est de %1 h, au moins %2 h sont requises.</translation>
+    </message>
+    <message>
+        <source>above the reference level</source>
+        <translation>au-dessus du niveau de référence</translation>
+    </message>
+    <message>
+        <source>below the reference level</source>
+        <translation>en dessous du niveau de référence</translation>
+    </message>
+    <message>
+        <source>cannot be decided at 95 %</source>
+        <translation>indécidable à 95 %</translation>
+    </message>
+    <message>
+        <source>Interruption (no record for more than 1.5 periods)</source>
+        <translation>Interruption (aucun enregistrement pendant plus de 1,5 période)</translation>
+    </message>
+    <message>
+        <source>Records left out by the load (not dated)</source>
+        <translation>Enregistrements écartés au chargement (non datés)</translation>
+    </message>
+    <message>
+        <source>Interval not positive (counted as 0)</source>
+        <translation>Intervalle non positif (compté 0)</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Batterie faible</translation>
+    </message>
+    <message>
+        <source>Power supply lost</source>
+        <translation>Alimentation perdue</translation>
+    </message>
+    <message>
+        <source>Radon alarm 1</source>
+        <translation>Alarme radon 1</translation>
+    </message>
+    <message>
+        <source>Radon alarm 2</source>
+        <translation>Alarme radon 2</translation>
+    </message>
+    <message>
+        <source>Radon alarm 3</source>
+        <translation>Alarme radon 3</translation>
+    </message>
+    <message>
+        <source>Maintenance overdue</source>
+        <translation>Maintenance dépassée</translation>
+    </message>
+    <message>
+        <source>no counting record of sensor 1 in the period</source>
+        <translation>aucun enregistrement de comptage du capteur 1 dans la période</translation>
+    </message>
+    <message>
+        <source>the header value &quot;%1&quot; is not a number</source>
+        <translation>la valeur d'en-tête &quot;%1&quot; n'est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the header value &quot;%1&quot; is negative</source>
+        <translation>la valeur d'en-tête &quot;%1&quot; est négative</translation>
+    </message>
+    <message>
+        <source>the header value &quot;%1&quot; is not above 0</source>
+        <translation>la valeur d'en-tête &quot;%1&quot; n'est pas supérieure à 0</translation>
+    </message>
+</context>
+<context>
     <name>velmor</name>
     <message>
         <source>Invalid file</source>
@@ -563,6 +940,10 @@ courant. Voir velmor(1) et velmor-cli(1).
         <source>Maintenance</source>
         <translation>Maintenance</translation>
     </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
 </context>
 <context>
     <name>velmor::MainWindow</name>
@@ -1042,6 +1423,100 @@ courant. Voir velmor(1) et velmor-cli(1).
     <message>
         <source>Aborting Operation... Please Wait !</source>
         <translation>Abandon de l&apos;opération... Veuillez patienter !</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::ReportDialog</name>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Short-term: 48 h after the first 4 h</source>
+        <translation>Court terme : 48 h après les 4 premières heures</translation>
+    </message>
+    <message>
+        <source>Long-term: 60 days</source>
+        <translation>Long terme : 60 jours</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Bq/m3</source>
+        <translation>Bq/m3</translation>
+    </message>
+    <message>
+        <source>Bq/m3 and pCi/L</source>
+        <translation>Bq/m3 et pCi/L</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocole</translation>
+    </message>
+    <message>
+        <source>Reference level (Bq/m3)</source>
+        <translation>Niveau de référence (Bq/m3)</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Calibration uncertainty (%)</source>
+        <translation>Incertitude d'étalonnage (%)</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer le PDF</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s) in all; the first two are shown.</source>
+        <translation>
+            <numerusform>%n page en tout ; les deux premières sont affichées.</numerusform>
+            <numerusform>%n pages en tout ; les deux premières sont affichées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>Fichier PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

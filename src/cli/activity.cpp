@@ -6,7 +6,9 @@
 #include "base/datetime.hpp"
 #include "base/errors.hpp"
 #include "base/numbers.hpp"
+#include "cli/calibration_option.hpp"
 #include "cli/commands.hpp"
+#include "cli/iso_json.hpp"
 #include "cli/json.hpp"
 #include "cli/measurement_input.hpp"
 #include "data/labels.hpp"
@@ -27,6 +29,7 @@ struct Request {
     std::string cumulation = "1", smoothing = "1";
     bool peakFilter = false;
     bool json = false;
+    double calibrationUncertainty = 0; // u_rel(w)
 };
 
 Request parse(Arguments args) {
@@ -38,6 +41,7 @@ Request parse(Arguments args) {
     const std::optional<std::string> to = options.value("--to");
     request.cumulation = options.value("--cumul").value_or(request.cumulation);
     request.smoothing = options.value("--smooth").value_or(request.smoothing);
+    request.calibrationUncertainty = calibrationUncertainty(options.value("--calibration-uncertainty"));
     options.rejectUnknown();
     request.file = options.positional(1, "the measurement file").front();
     if (!from || !to)
@@ -70,10 +74,6 @@ std::string timeText(DateTime time) {
     return formatDateTime(time, kDateTimePattern);
 }
 
-std::string isoNumber(std::optional<double> value) {
-    return value ? jsonNumber(*value) : "null";
-}
-
 // Why the ISO 11929 result could not be computed, in one line.
 std::string isoProblemText(const Iso11929Result& iso, const HeaderValues& header) {
     if (iso.problem == Iso11929Problem::NoMeasurement)
@@ -87,8 +87,11 @@ std::string isoProblemText(const Iso11929Result& iso, const HeaderValues& header
     return value + (field == sensor::kRadonBackgroundNoise ? " is negative" : " is not above 0");
 }
 
-void printIsoText(const Iso11929Result& iso, const HeaderValues& header) {
-    std::cout << "ISO 11929 (k = 1.645, gamma = 5 %):\n";
+void printIsoText(const Iso11929Result& iso, const HeaderValues& header, double calibrationUncertainty) {
+    std::cout << "ISO 11929 (k = 1.645, gamma = 5 %";
+    if (calibrationUncertainty > 0)
+        std::cout << ", u_rel(w) = " << calibrationUncertaintyText(calibrationUncertainty);
+    std::cout << "):\n";
     if (!iso.limits) {
         std::cout << "  not computed: " << isoProblemText(iso, header) << "\n";
         return;
@@ -103,7 +106,8 @@ void printIsoText(const Iso11929Result& iso, const HeaderValues& header) {
               << "  Activity (Bq/m3):            " << t.activity << " +/- " << t.standardUncertainty
               << " (standard uncertainty)\n"
               << "  Decision threshold (Bq/m3):  " << t.decisionThreshold << "\n"
-              << "  Detection limit (Bq/m3):     " << t.detectionLimit << "\n";
+              << "  Detection limit (Bq/m3):     "
+              << (iso.limits->detectionLimit ? t.detectionLimit : "none (k u_rel(w) >= 1)") << "\n";
     if (iso.limits->detected)
         std::cout << "  Result:                      detected; best estimate " << t.bestEstimate
                   << " Bq/m3, coverage interval " << t.coverageLow << " to " << t.coverageHigh
@@ -112,26 +116,7 @@ void printIsoText(const Iso11929Result& iso, const HeaderValues& header) {
         std::cout
             << "  Result:                      not detected (activity not above the decision threshold); "
                "detection limit "
-            << t.detectionLimit << " Bq/m3\n";
-}
-
-std::string isoJson(const Iso11929Result& iso) {
-    const Iso11929Limits* l = iso.limits ? &*iso.limits : nullptr;
-    JsonObject o;
-    o.addRaw("gross_counts", isoNumber(iso.grossCounts));
-    o.addRaw("counting_time_h", isoNumber(iso.countingHours));
-    o.addRaw("background_rate_per_h", isoNumber(iso.backgroundRate));
-    o.addRaw("background_time_h", isoNumber(iso.backgroundHours));
-    o.addRaw("calibration_factor", isoNumber(iso.calibrationFactor));
-    o.addRaw("activity", l ? jsonNumber(l->activity) : "null");
-    o.addRaw("standard_uncertainty", l ? jsonNumber(l->standardUncertainty) : "null");
-    o.addRaw("decision_threshold", l ? jsonNumber(l->decisionThreshold) : "null");
-    o.addRaw("detection_limit", l ? jsonNumber(l->detectionLimit) : "null");
-    o.addRaw("detected", l ? (l->detected ? "true" : "false") : "null");
-    o.addRaw("best_estimate", l ? isoNumber(l->bestEstimate) : "null");
-    o.addRaw("coverage_low", l ? isoNumber(l->coverageLow) : "null");
-    o.addRaw("coverage_high", l ? isoNumber(l->coverageHigh) : "null");
-    return o.text();
+            << (iso.limits->detectionLimit ? t.detectionLimit + " Bq/m3" : "none") << "\n";
 }
 
 void printText(const Request& request, const DisplayState& state, int smoothing,
@@ -212,8 +197,10 @@ int runActivity(Arguments args) {
     // then the end; then "Apply".
     const DateTime start = clampActivityStart(request->from, state.displayEnd, state.displayStart).value;
     const DateTime end = clampActivityEnd(start, request->to, state.displayEnd).value;
-    const ActivityResult result =
+    ActivityResult result =
         computeActivity(data, state, start, end, {&contents.windows[0], nullptr, nullptr});
+    if (request->calibrationUncertainty > 0)
+        result.iso = iso11929ForPeriod(data, start, end, request->calibrationUncertainty);
     if (result.status == ActivityStatus::OutsideFile) {
         std::cerr << "velmor-cli: the period lies outside " << request->file << ", which covers " << fileSpan
                   << "\n";
@@ -228,7 +215,7 @@ int runActivity(Arguments args) {
         printJson(*request, state, smoothing, result);
     } else {
         printText(*request, state, smoothing, result);
-        printIsoText(result.iso, data.header);
+        printIsoText(result.iso, data.header, request->calibrationUncertainty);
     }
     return kSuccess;
 }

@@ -13,8 +13,15 @@ const Command kCommands[] = {
     {"activity",
      "FILE.mra --from \"dd/mm/yyyy hh:nn\" --to \"dd/mm/yyyy hh:nn\" [--cumul N] [--smooth N] "
      "[--peak-filter] "
-     "[--json]",
+     "[--calibration-uncertainty PCT] [--json]",
      "the mean radon volumic activity over a period", runActivity},
+#ifdef VELMOR_CLI_REPORT
+    {"report",
+     "FILE.mra --from \"dd/mm/yyyy hh:nn\" --to \"dd/mm/yyyy hh:nn\" [--protocol short-term|long-term|none] "
+     "[--reference BQM3] [--unit bq|pci] [--calibration-uncertainty PCT] [--site TEXT] [--address TEXT] "
+     "[--customer TEXT] [--operator TEXT] [--remarks TEXT] -o REPORT.pdf [--json]",
+     "the measurement report of a period as an archival PDF", runReport},
+#endif
     {"read", "OUT.mra " VELMOR_PROBE_OPTIONS, "reads the probe's memory into a measurement file", runRead},
     {"probe-info", VELMOR_PROBE_OPTIONS, "what a connected probe says about itself", runProbeInfo},
     {"clock", "[--set now|\"dd/mm/yyyy hh:nn\"] " VELMOR_PROBE_OPTIONS, "prints or sets the probe's clock",

@@ -44,6 +44,7 @@ public:
 int runInfo(Arguments args);
 int runExport(Arguments args);
 int runActivity(Arguments args);
+int runReport(Arguments args);
 int runRead(Arguments args);
 int runProbeInfo(Arguments args);
 int runClock(Arguments args);

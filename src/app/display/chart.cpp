@@ -54,11 +54,15 @@ protected:
     }
 };
 
-QVector<QCPGraphData> graphData(const PlotPoints& points) {
+// A step longer than `longestStep` gets a point without value in its middle: the line breaks there.
+QVector<QCPGraphData> graphData(const PlotPoints& points, std::optional<double> longestStep = std::nullopt) {
     QVector<QCPGraphData> data;
     data.reserve(static_cast<qsizetype>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i)
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (longestStep && i > 0 && points.x[i] - points.x[i - 1] > *longestStep)
+            data.append(QCPGraphData(axisValue((points.x[i] + points.x[i - 1]) / 2), qQNaN()));
         data.append(QCPGraphData(axisValue(points.x[i]), points.y[i]));
+    }
     return data;
 }
 
@@ -153,7 +157,8 @@ void Chart::setSeries(PlotPoints points) {
 }
 
 void Chart::refreshSeries() {
-    plot_->series->data()->set(kind_ == Kind::Strip ? stairChanges(series_) : graphData(series_), true);
+    plot_->series->data()->set(kind_ == Kind::Strip ? stairChanges(series_) : graphData(series_, longestStep_),
+                               true);
     applyAutomaticRanges();
 }
 
@@ -162,6 +167,30 @@ void Chart::resizeEvent(QResizeEvent* event) {
     // About one value label per 30 pixels, so that low charts keep their labels apart.
     if (kind_ == Kind::Measurement)
         plot_->widget->yAxis->ticker()->setTickCount(std::max(2, height() / 30));
+}
+
+void Chart::setQualitySpans(const std::vector<TimeRange>& spans) {
+    QCustomPlot* plot = plot_->widget;
+    for (int i = plot->itemCount() - 1; i >= 0; --i)
+        if (plot->item(i)->layer() == plot->layer(QStringLiteral("grid")))
+            plot->removeItem(i);
+    for (const TimeRange& span : spans) {
+        auto* band = new QCPItemRect(plot);
+        band->setLayer(QStringLiteral("grid"));
+        band->setPen(Qt::NoPen);
+        band->setBrush(QColor(255, 200, 120, 110));
+        for (QCPItemPosition* corner : {band->topLeft, band->bottomRight}) {
+            corner->setTypeX(QCPItemPosition::ptPlotCoords);
+            corner->setTypeY(QCPItemPosition::ptAxisRectRatio);
+        }
+        band->topLeft->setCoords(axisValue(span.minimum), 0);
+        band->bottomRight->setCoords(axisValue(span.maximum), 1);
+    }
+}
+
+void Chart::setLongestStep(std::optional<double> days) {
+    longestStep_ = days;
+    refreshSeries();
 }
 
 void Chart::setColour(const QColor& colour) {

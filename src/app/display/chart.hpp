@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velmor {
 
@@ -38,6 +39,11 @@ public:
     QColor colour() const { return colour_; }
     void setMarks(bool shown);
     bool marks() const { return marks_; }
+
+    // The data-quality spans shaded behind the curve, and the longest step between two points still drawn as
+    // a line (a longer one is a break); neither changes the series' points.
+    void setQualitySpans(const std::vector<TimeRange>& spans);
+    void setLongestStep(std::optional<double> days);
 
     // The highlight series: a line 2 pixels wide in the chart's colour.
     void setHighlight(PlotPoints points);
@@ -104,6 +110,7 @@ private:
     bool timeAutomatic_ = true;
     bool verticalAutomatic_ = true;
     std::optional<TimeRange> automaticTime_;
+    std::optional<double> longestStep_;
     std::optional<int> cursor_;
     std::optional<QPoint> scrollFrom_;
     TimeRange scrollStartRange_;

@@ -6,6 +6,8 @@
 #include "display/display_fields.hpp"
 #include "display/quantity_lists.hpp"
 #include "display/window_layout.hpp"
+#include "report/data_quality.hpp"
+#include "report/report_protocol.hpp"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -154,6 +156,26 @@ void ChartArea::setTexts(const ChartTexts& texts) {
     }
 }
 
+// What the report flags, seen before printing: the spans shaded, the line broken where records stop (the
+// points are groups of `cumulation` records).
+void ChartArea::showDataQuality(Chart& measurement) const {
+    if (!data_ || data_->series.length() == 0) {
+        measurement.setQualitySpans({});
+        measurement.setLongestStep(std::nullopt);
+        return;
+    }
+    const MeasurementSeries& series = data_->series;
+    std::vector<TimeRange> spans;
+    for (const QualityFlag& flag : findQualityFlags(*data_, series.firstMeasurementTime, series.lastMeasurementTime))
+        if (flag.from && flag.kind != FlagKind::Interruption && flag.kind != FlagKind::MaintenanceOverdue)
+            spans.push_back({*flag.from, *flag.to});
+    measurement.setQualitySpans(spans);
+    const double period = nominalPeriodMinutes(*data_);
+    measurement.setLongestStep(period > 0 ? std::optional<double>(kInterruptionPeriods * period *
+                                                                  std::max(1, state_.cumulation) / 1440)
+                                          : std::nullopt);
+}
+
 void ChartArea::setContents(ChartContents contents) {
     deleteCursors();
     for (int n = 1; n <= kMeasurementWindows; ++n) {
@@ -161,6 +183,7 @@ void ChartArea::setContents(ChartContents contents) {
         measurement.setHighlight({});
         measurement.setHighlightVisible(false);
         measurement.setSeries(std::move(contents.windows[n - 1]));
+        showDataQuality(measurement);
         measurement.setVerticalRangeAutomatic();
         windows_[n - 1]->setValue({});
     }

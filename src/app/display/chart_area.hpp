@@ -110,6 +110,7 @@ Q_SIGNALS:
     void axisClicked(int window, velmor::ChartAxis axis);
 
 private:
+    void showDataQuality(Chart& measurement) const;
     std::array<Chart*, 6> allCharts() const;
     bool chartShown(const Chart& chart) const;
     void applyToShown(TimeRange range, const Chart* first);

@@ -34,6 +34,7 @@ MainMenu buildMainMenu(QMenuBar& bar) {
     file->addSeparator();
     menu.exportData = file->addAction(MainMenu::tr("Export"));
     menu.print = file->addAction(MainMenu::tr("Print"));
+    menu.report = file->addAction(MainMenu::tr("Report"));
     menu.screenshot = file->addAction(MainMenu::tr("Screenshot"));
     file->addSeparator();
     menu.exit = file->addAction(MainMenu::tr("Exit"));

@@ -21,6 +21,7 @@ public:
     QAction* saveAs = nullptr;
     QAction* exportData = nullptr;
     QAction* print = nullptr;
+    QAction* report = nullptr;
     QAction* screenshot = nullptr;
     QAction* exit = nullptr;
     QAction* read = nullptr;
@@ -34,9 +35,9 @@ public:
     QAction* maintenance = nullptr;
     QAction* what = nullptr;
 
-    // The eight items that need loaded data.
+    // The items that need loaded data.
     QList<QAction*> dataActions() const {
-        return {parameters, display, volumicActivity, close, saveAs, exportData, print, screenshot};
+        return {parameters, display, volumicActivity, close, saveAs, exportData, print, report, screenshot};
     }
 };
 

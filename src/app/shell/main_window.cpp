@@ -2,6 +2,7 @@
 #include "app/base/wait_cursor.hpp"
 
 #include "app/display/activity_dialog.hpp"
+#include "app/report/report_dialog.hpp"
 #include "app/display/chart_area.hpp"
 #include "app/display/saved_images.hpp"
 #include "app/display/scale_dialog.hpp"
@@ -90,6 +91,7 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     display_ = new DisplayDialog(*charts_, settings_, errors_, this);
     connect(charts_, &ChartArea::outputEnabledChanged, this, &MainWindow::updateMenus);
     activity_ = new ActivityDialog(*charts_, errors_, ui_, this);
+    report_ = new ReportDialog(errors_, this);
     scale_ = new ScaleDialog(this);
     printer_ = std::make_unique<WindowPrinter>(this);
     connect(charts_, &ChartArea::axisClicked, this,
@@ -106,6 +108,7 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     connectMenu(menu_.french, [this] { menuLanguage(Language::French); });
     connectMenu(menu_.exportData, &MainWindow::menuExport);
     connectMenu(menu_.volumicActivity, &MainWindow::menuVolumicActivity);
+    connectMenu(menu_.report, &MainWindow::menuReport);
     connectMenu(menu_.print, &MainWindow::menuPrint);
     connectMenu(menu_.screenshot, &MainWindow::menuScreenshot);
 
@@ -178,6 +181,7 @@ void MainWindow::openFile(const QString& name) {
 void MainWindow::openSession(const QString& name) {
     BusyScope busy(busy_, *this);
     const QString shownName = toQString(session_.copyToWorkingFile(toPath(name)));
+    openedFile_ = toPath(name);
     // Messages about the content name the file the user chose, not its working copy.
     if (!loadWithProgress(session_.workingFile(), session_.data(), calculation_, ui_, toPath(name))) {
         ui_.warn(QT_TRANSLATE_NOOP("velmor", "Invalid file"));
@@ -199,6 +203,7 @@ void MainWindow::tellLoadNotice() {
 
 void MainWindow::closeSession() {
     session_.close();
+    openedFile_.clear();
     setWindowTitle(plainTitle());
     charts_->hideWindows();
     centre_->setCurrentWidget(startScreen_);
@@ -273,6 +278,7 @@ void MainWindow::menuRead() {
         {probeLink(), files_.directory, session_.data(), Labels::english(), ui_, reading_, &calculation_});
     if (result.sessionLoaded) {
         session_.setState(SessionState::Loaded);
+        openedFile_.clear(); // read from the probe: the report's fields go beside the working file
         updateMenus();
     }
     if (result.openDisplay)
@@ -374,6 +380,16 @@ void MainWindow::menuExport() {
 
 void MainWindow::menuVolumicActivity() {
     activity_->openFor(session_.data());
+}
+
+// The activity's period when one was applied, else the whole file.
+void MainWindow::menuReport() {
+    const MeasurementData& data = session_.data();
+    const DisplayState& state = charts_->displayState();
+    const bool activity = state.activityEnd > state.activityStart && !data.activityReset;
+    report_->openFor(data, activity ? state.activityStart : data.series.firstMeasurementTime,
+                     activity ? state.activityEnd : data.series.lastMeasurementTime, session_.workingFile(),
+                     openedFile_.empty() ? session_.workingFile() : openedFile_);
 }
 
 void MainWindow::menuPrint() {

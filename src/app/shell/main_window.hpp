@@ -30,6 +30,7 @@ namespace velmor {
 class ChartArea;
 class DisplayDialog;
 class ActivityDialog;
+class ReportDialog;
 class ScaleDialog;
 class WindowPrinter;
 class StartScreen;
@@ -64,6 +65,7 @@ public:
     ChartArea& chartArea() { return *charts_; }
     DisplayDialog& displayDialog() { return *display_; }
     ActivityDialog& activityDialog() { return *activity_; }
+    ReportDialog& reportDialog() { return *report_; }
     ScaleDialog& scaleDialog() { return *scale_; }
     WindowPrinter& windowPrinter() { return *printer_; }
     // The parameter dialog and the header it edits (the probe's parameter set, apart from the loaded data's).
@@ -102,6 +104,7 @@ private:
     void menuLanguage(Language language);
     void menuExport();
     void menuVolumicActivity();
+    void menuReport();
     void menuPrint();
     void menuScreenshot();
     void menuConfiguration();
@@ -129,6 +132,8 @@ private:
     ChartArea* charts_;
     DisplayDialog* display_;
     ActivityDialog* activity_;
+    ReportDialog* report_;
+    std::filesystem::path openedFile_; // the user's file behind the working copy; empty after a reading
     ScaleDialog* scale_;
     std::unique_ptr<WindowPrinter> printer_;
     QString defaultDirectory_;

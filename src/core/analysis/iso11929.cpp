@@ -98,7 +98,7 @@ std::string text(std::optional<double> value) {
 }
 
 bool allFinite(const Iso11929Limits& l) {
-    for (const double value : {l.activity, l.standardUncertainty, l.decisionThreshold, l.detectionLimit,
+    for (const double value : {l.activity, l.standardUncertainty, l.decisionThreshold, l.detectionLimit.value_or(0),
                                l.bestEstimate.value_or(0), l.coverageLow.value_or(0), l.coverageHigh.value_or(0)})
         if (!std::isfinite(value))
             return false;
@@ -115,17 +115,28 @@ Iso11929Limits computeIso11929(const Iso11929Inputs& in) {
     const double r0 = in.backgroundRate;
     const double n0 = r0 * t0;
 
+    const double uRel = in.calibrationRelativeUncertainty;
+
     Iso11929Limits limits;
     limits.activity = w * (in.grossCounts / tg - r0);
-    limits.standardUncertainty = w * std::sqrt(in.grossCounts / (tg * tg) + n0 / (t0 * t0));
+    const double y = limits.activity;
+    // u^2(y) = w^2 (n/t^2 + r0/t0) + y^2 u_rel^2, written with y/w = n/t - r0 so that u_rel = 0 gives the
+    // figures of the counting model alone to the last bit.
+    const double netRate = in.grossCounts / tg - r0;
+    limits.standardUncertainty =
+        w * std::sqrt(in.grossCounts / (tg * tg) + n0 / (t0 * t0) + netRate * netRate * uRel * uRel);
+    // At y = 0 the calibration term vanishes: the decision threshold does not depend on u_rel(w).
     limits.decisionThreshold = k * w * std::sqrt(r0 * (1 / tg + 1 / t0));
-    limits.detectionLimit = 2 * limits.decisionThreshold + k * k * w / tg;
+    // y# = y* + k u(y#) with u^2(y) = w^2 ((y/w + r0)/tg + r0/t0) + y^2 u_rel^2 is a quadratic whose positive
+    // root is exact; it gives 2 y* + k^2 w / tg at u_rel = 0, as without the calibration term.
+    const double denominator = 1 - k * k * uRel * uRel;
+    if (denominator > 0)
+        limits.detectionLimit = (2 * limits.decisionThreshold + k * k * w / tg) / denominator;
     limits.detected = limits.activity > limits.decisionThreshold;
     if (!limits.detected)
         return limits;
 
     // Detected means more gross pulses than background, so u > 0 and omega >= 1/2.
-    const double y = limits.activity;
     const double u = limits.standardUncertainty;
     const double omega = normalCdf(y / u);
     limits.bestEstimate = y + u * std::exp(-y * y / (2 * u * u)) / (omega * std::sqrt(2 * std::numbers::pi));
@@ -134,7 +145,8 @@ Iso11929Limits computeIso11929(const Iso11929Inputs& in) {
     return limits;
 }
 
-Iso11929Result iso11929ForPeriod(const MeasurementData& data, DateTime start, DateTime end) {
+Iso11929Result iso11929ForPeriod(const MeasurementData& data, DateTime start, DateTime end,
+                                 double calibrationRelativeUncertainty) {
     const HeaderReading header = readHeader(data.header);
     const Counting counting = countPeriod(data.series, start, end, header.humidity);
 
@@ -154,7 +166,8 @@ Iso11929Result iso11929ForPeriod(const MeasurementData& data, DateTime start, Da
     }
     if (result.problem == Iso11929Problem::None)
         result.limits = computeIso11929({*result.grossCounts, *result.countingHours, *result.backgroundRate,
-                                         *result.backgroundHours, *result.calibrationFactor});
+                                         *result.backgroundHours, *result.calibrationFactor,
+                                         calibrationRelativeUncertainty});
     // Absurd header values (a coefficient of 1e308) overflow: no figure rather than "inf".
     if (result.limits && !allFinite(*result.limits)) {
         result.limits.reset();

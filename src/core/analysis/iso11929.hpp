@@ -2,7 +2,8 @@
 // The result a radon laboratory reports under ISO 11929 for a period: the activity with its standard
 // uncertainty, the decision threshold, the detection limit and, when detected, the best estimate and the
 // coverage interval. Counting model: the gross pulses of sensor 1 over the period against the background
-// rate of the header, with the calibration factor of the Bq/m3 conversion (its own uncertainty taken as 0).
+// rate of the header, with the calibration factor w of the Bq/m3 conversion and its relative standard
+// uncertainty u_rel(w) (0 unless the user gives one).
 
 #include "base/datetime.hpp"
 #include "files/measurement_data.hpp"
@@ -22,19 +23,22 @@ struct Iso11929Inputs {
     double backgroundRate = 0;    // r_0, pulses per hour
     double backgroundHours = 0;   // t_0
     double calibrationFactor = 0; // w, Bq/m3 per net pulse per hour
+    double calibrationRelativeUncertainty = 0; // u_rel(w), a fraction (0.05 for 5 %)
 };
 
 struct Iso11929Limits {
     double activity = 0;            // y
     double standardUncertainty = 0; // u(y)
     double decisionThreshold = 0;   // y*
-    double detectionLimit = 0;      // y#
+    // y#; none when k u_rel(w) >= 1: the uncertainty of the calibration then grows as fast as the activity,
+    // and no activity can be told from 0 with the chosen probability.
+    std::optional<double> detectionLimit;
     bool detected = false;          // y > y*
     // Only when detected.
     std::optional<double> bestEstimate, coverageLow, coverageHigh;
 };
 
-// For counting and background times above 0 and a background rate of at least 0.
+// For counting and background times above 0, a background rate of at least 0 and u_rel(w) of at least 0.
 Iso11929Limits computeIso11929(const Iso11929Inputs& in);
 
 enum class Iso11929Problem {
@@ -56,7 +60,8 @@ struct Iso11929Result {
 // The model over the measurements whose time t satisfies start <= t <= end, independent of what the charts
 // plot. A measurement whose period is not above 0 minutes counted nothing (its conversions give 0) and is
 // left out.
-Iso11929Result iso11929ForPeriod(const MeasurementData& data, DateTime start, DateTime end);
+Iso11929Result iso11929ForPeriod(const MeasurementData& data, DateTime start, DateTime end,
+                                 double calibrationRelativeUncertainty = 0);
 
 // The figures with one decimal, "-" where there is none.
 struct Iso11929Texts {

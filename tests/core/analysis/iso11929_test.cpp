@@ -52,13 +52,31 @@ TEST(Iso11929, HandWorkedFigures) {
          30.000000668426215,
          19.264837111562338,
          40.735164912914892},
+        // The first case with u_rel(w) = 5 %: u^2 = 4 * 10.1 + 60^2 * 0.0025 = 49.4, y* unchanged,
+        // y# = (2 y* + k^2 w / tg) / (1 - k^2 u_rel^2) = 11.962944 / 0.99323494.
+        {{160, 4, 10, 100, 2, 0.05},
+         60,
+         7.0285133563222315,
+         5.3049655983804457,
+         12.044424984557988,
+         true,
+         60,
+         46.224366956749691,
+         73.775633043250309},
     };
     for (const Case& c : cases) {
         const Iso11929Limits l = computeIso11929(c.in);
         EXPECT_NEAR(l.activity, c.activity, 1e-9);
         EXPECT_NEAR(l.standardUncertainty, c.uncertainty, 1e-9);
         EXPECT_NEAR(l.decisionThreshold, c.threshold, 1e-9);
-        EXPECT_NEAR(l.detectionLimit, c.limit, 1e-9);
+        ASSERT_TRUE(l.detectionLimit);
+        EXPECT_NEAR(*l.detectionLimit, c.limit, 1e-9);
+        // y# solves y# = y* + k u~(y#), u~ being the standard uncertainty of an activity equal to y#.
+        const double w = c.in.calibrationFactor, yh = *l.detectionLimit, uRel = c.in.calibrationRelativeUncertainty;
+        const double uh = std::sqrt(w * w * ((yh / w + c.in.backgroundRate) / c.in.countingHours +
+                                             c.in.backgroundRate / c.in.backgroundHours) +
+                                    yh * yh * uRel * uRel);
+        EXPECT_NEAR(yh, l.decisionThreshold + kIsoQuantile * uh, 1e-9);
         ASSERT_EQ(l.detected, c.detected) << c.in.grossCounts;
         if (!c.detected) {
             EXPECT_FALSE(l.bestEstimate || l.coverageLow || l.coverageHigh);
@@ -68,6 +86,19 @@ TEST(Iso11929, HandWorkedFigures) {
         EXPECT_NEAR(*l.coverageLow, c.low, 1e-9);
         EXPECT_NEAR(*l.coverageHigh, c.high, 1e-9);
     }
+}
+
+// k u_rel(w) >= 1: no activity is large enough to be told from 0, so there is no detection limit; the other
+// figures stay (u^2 = 4 * 10.1 + 3600 * 0.49 = 1804.4).
+TEST(Iso11929, NoDetectionLimitWhenTheCalibrationIsTooUncertain) {
+    const Iso11929Limits l = computeIso11929({160, 4, 10, 100, 2, 0.7});
+    EXPECT_FALSE(l.detectionLimit);
+    EXPECT_NEAR(l.standardUncertainty, std::sqrt(1804.4), 1e-9);
+    EXPECT_NEAR(l.decisionThreshold, 5.3049655983804457, 1e-9);
+    EXPECT_TRUE(l.detected);
+    Iso11929Result r;
+    r.limits = l;
+    EXPECT_EQ(formatIso11929(r).detectionLimit, "-");
 }
 
 DateTime at(int hour, int minute) {
@@ -142,7 +173,7 @@ TEST(Iso11929, BelowTheDecisionThresholdGivesTheDetectionLimitOnly) {
     ASSERT_TRUE(r.limits);
     EXPECT_FALSE(r.limits->detected);
     EXPECT_NEAR(r.limits->decisionThreshold, 3.29 * std::sqrt(5.1), 1e-12);
-    EXPECT_NEAR(r.limits->detectionLimit, 2 * 3.29 * std::sqrt(5.1) + 1.645 * 1.645, 1e-12);
+    EXPECT_NEAR(*r.limits->detectionLimit, 2 * 3.29 * std::sqrt(5.1) + 1.645 * 1.645, 1e-12);
     const Iso11929Texts texts = formatIso11929(r);
     EXPECT_EQ(texts.activity, "5.0");
     EXPECT_EQ(texts.bestEstimate, "-");
