@@ -64,6 +64,11 @@ int runInit(Arguments args) {
             return kUsageError;
         }
     }
+    if (newClock)
+        if (const auto refusal = clockRefusal(*newClock)) {
+            std::cerr << "velmor-cli: " << englishText(*refusal) << "\n";
+            return kUsageError;
+        }
 
     // The file is read whole before the probe is touched.
     HeaderValues fromFile;
@@ -92,7 +97,7 @@ int runInit(Arguments args) {
             header.masterField(master::kLaunchDate) = formatDateTime(pressedAt, kShortDatePattern);
             header.masterField(master::kLaunchTime) = formatDateTime(pressedAt, kTimePattern);
         } else if (const auto read =
-                       prepareInitialization(*session->link, session->ui, newClock, pressedAt, header, "")) {
+                       prepareInitialization(*session->link, session->ui, newClock, pressedAt, header)) {
             header = read->header;
         } else {
             return kProbeError;
@@ -105,8 +110,9 @@ int runInit(Arguments args) {
         }
         if (!yes && !confirmOnTerminal(initializationQuestion(header)))
             return kUsageError;
+        TerminalSteps steps(session->clock);
         const InitializeOutcome outcome =
-            initializeProbe({*session->link, session->ui, header, Labels::english(), nullptr, false});
+            initializeProbe({*session->link, session->ui, header, Labels::english(), &steps, false});
         if (outcome == InitializeOutcome::Initialized)
             std::cout << "Probe " << header.masterField(master::kProbeNumber) << " initialised: period "
                       << header.masterField(master::kIntegrationTime) << " min, launched "

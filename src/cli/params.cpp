@@ -16,7 +16,7 @@ namespace velmor::cli {
 namespace {
 
 int readParams(ProbeSession& session, const std::filesystem::path& file) {
-    const auto read = readProbeParameters(*session.link, session.ui, nullptr, HeaderValues{}, "");
+    const auto read = readProbeParameters(*session.link, session.ui, nullptr, HeaderValues{});
     if (!read)
         return kProbeError;
     try {
@@ -49,10 +49,12 @@ int writeParams(ProbeSession& session, const std::filesystem::path& file) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return kDataError;
     }
-    return writeProbeParameters(*session.link, session.ui, nullptr, header, Labels::english()) ==
-                   WriteParametersOutcome::Written
-               ? kSuccess
-               : kProbeError;
+    TerminalSteps steps(session.clock);
+    if (!writeProbeParameters(*session.link, session.ui, &steps, header, Labels::english()))
+        return kProbeError;
+    std::cout << file.string() << ": written to probe " << header.masterField(master::kProbeNumber)
+              << " and read back\n";
+    return kSuccess;
 }
 } // namespace
 
