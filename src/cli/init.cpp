@@ -6,9 +6,9 @@
 #include "cli/configure.hpp"
 #include "cli/probe_session.hpp"
 #include "files/parameter_file.hpp"
-#include "files/profile_file.hpp"
 #include "link/link_error.hpp"
 #include "operations/initialize_probe.hpp"
+#include "operations/parameter_set_check.hpp"
 #include "operations/probe_clock.hpp"
 
 #include <iostream>
@@ -70,16 +70,13 @@ int runInit(Arguments args) {
             return kUsageError;
         }
 
-    // The file is read whole before the probe is touched.
+    // The file is read whole and checked before the probe is touched.
     HeaderValues fromFile;
     if (parameterFile) {
         try {
-            const ProfileFile profile = ProfileFile::load(*parameterFile);
-            if (!std::filesystem::is_regular_file(*parameterFile) || !profile.value("Master", "4"))
-                throw Error(*parameterFile +
-                            ": not a parameter file (no sensor count in its [Master] section)");
-            readParameters(profile, fromFile);
-            (void)fromFile.sensorCount();
+            fromFile = readParameterFile(*parameterFile);
+            if (const auto refusal = parameterSetRefusal(fromFile, Labels::english()))
+                throw Error(*parameterFile + ": " + *refusal);
         } catch (const Error& error) {
             std::cerr << "velmor-cli: " << error.what() << "\n";
             return kDataError;

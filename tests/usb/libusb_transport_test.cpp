@@ -247,7 +247,7 @@ TEST_F(LibusbTest, ParameterWriteThroughLibusb) {
     HeaderValues header = readProbeParameters(*link, ui, nullptr, HeaderValues{}).value().header;
     header.masterField(master::kComment) = std::string(100, 'x') + ", cellar";
     header.field(2, sensor::kSensorNumber) = "S-0002";
-    EXPECT_TRUE(writeProbeParameters(*link, ui, nullptr, header, Labels::english()));
+    EXPECT_EQ(writeProbeParameters(*link, ui, nullptr, header, Labels::english()), WriteParametersOutcome::Written);
     EXPECT_EQ(ui.texts(), (std::vector<std::string>{kParametersDoneText, kParametersDoneText}));
     const HeaderValues again = readProbeParameters(*link, ui, nullptr, HeaderValues{}).value().header;
     for (int block = 0; block <= 2; ++block)

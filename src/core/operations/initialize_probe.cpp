@@ -5,6 +5,7 @@
 #include "interaction/user_interface.hpp"
 #include "link/probe_link.hpp"
 #include "link/link_error.hpp"
+#include "operations/parameter_set_check.hpp"
 #include "operations/parameter_verification.hpp"
 #include "operations/probe_connection.hpp"
 #include "operations/probe_step.hpp"
@@ -46,6 +47,10 @@ InitializeOutcome initializeProbe(const InitializeContext& context) {
     ProbeLink& link = context.link;
     UserInterface& ui = context.ui;
     if (const auto refusal = initializationRefusal(context.header)) {
+        ui.error(*refusal);
+        return InitializeOutcome::Refused;
+    }
+    if (const auto refusal = parameterSetRefusal(context.header, context.labels)) {
         ui.error(*refusal);
         return InitializeOutcome::Refused;
     }

@@ -5,7 +5,7 @@
 // starts acquisition. Status texts and the write's progress go to the dialog's status line and bar.
 //
 // Messages (through `ui`): "The radon threshold #2 must be greater than #1 !", "The period is incorrect !"
-// (errors; nothing is sent), the confirmation (warning, OK/Cancel), "Connexion Failed !" (warning),
+// and the parameter set's refusal (parameterSetRefusal) (errors; nothing is sent), the confirmation (warning, OK/Cancel), "Connexion Failed !" (warning),
 // "Initialization successful.\n\rPlease disconnect the probe." (information).
 //
 // A step that fails (the stop, the parameter erase, the write, the read-back or its comparison, the memory

@@ -2,6 +2,7 @@
 
 #include "interaction/user_interface.hpp"
 #include "link/probe_link.hpp"
+#include "operations/parameter_set_check.hpp"
 #include "operations/parameter_verification.hpp"
 #include "operations/probe_step.hpp"
 #include "operations/workflow_status.hpp"
@@ -21,14 +22,17 @@ std::optional<ProbeSummary> readProbeParameters(ProbeLink& link, UserInterface& 
     return summary;
 }
 
-bool writeProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status, const HeaderValues& header,
-                          const Labels& labels) {
+WriteParametersOutcome writeProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status,
+                                            const HeaderValues& header, const Labels& labels) {
     // Refused before the probe's parameters are erased, not half way through the write.
-    (void)header.sensorCount();
+    if (const auto refusal = parameterSetRefusal(header, labels)) {
+        ui.error(*refusal);
+        return WriteParametersOutcome::Refused;
+    }
     WorkflowStatus shown(status);
     auto connection = ProbeConnection::open(link, ui);
     if (!connection)
-        return false;
+        return WriteParametersOutcome::ConnectionFailed;
     shown.show("Deleting Parameters...");
     runStep(TextId::ParameterEraseFailed, [&] { link.deleteHeader(shown.eraseWait(kDeleteHeaderTimeOut)); });
     shown.show("Sending Parameters...");
@@ -39,7 +43,7 @@ bool writeProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* st
     verifyParameters(link, readBack, labels);
     connection->close();
     ui.inform(kParametersDoneText);
-    return true;
+    return WriteParametersOutcome::Written;
 }
 
 } // namespace velmor

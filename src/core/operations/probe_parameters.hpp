@@ -27,10 +27,12 @@ inline constexpr const char* kParametersDoneText = "OK !";
 std::optional<ProbeSummary> readProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status,
                                                 const HeaderValues& heldHeader);
 
-// Erases the probe's parameters, writes the header's master block and sensors 1 to sensorCount, the dialog's
-// progress bar following, and reads them back. False after "Connexion Failed !". `header` is checked
-// beforehand by the caller (parameterSetRefusal).
-bool writeProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status, const HeaderValues& header,
-                          const Labels& labels);
+enum class WriteParametersOutcome { Refused, ConnectionFailed, Written };
+
+// Checks the set (parameterSetRefusal: an error message and nothing sent when it is refused), erases the
+// probe's parameters, writes the header's master block and sensors 1 to sensorCount, the dialog's progress bar
+// following, and reads them back.
+WriteParametersOutcome writeProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status,
+                                            const HeaderValues& header, const Labels& labels);
 
 } // namespace velmor

@@ -247,7 +247,7 @@ TEST_F(ConfigureProbeTest, WriteProbeReplacesParametersWithoutStoppingTheProbe) 
     readHeader();
     const int recordsBefore = probe->storedRecords();
     header.masterField(master::kComment) = "Cellar, north wall";
-    EXPECT_TRUE(writeProbeParameters(*link, ui, &status, header, Labels::english()));
+    EXPECT_EQ(writeProbeParameters(*link, ui, &status, header, Labels::english()), WriteParametersOutcome::Written);
     // Erased, written and read back to be compared; the probe is never stopped.
     EXPECT_EQ(codes(), (std::vector<std::uint8_t>{0x1D, 0x18, 0x20, 0x1F}));
     EXPECT_EQ(ui.texts(), std::vector<std::string>{kParametersDoneText});
@@ -280,8 +280,9 @@ TEST_F(ConfigureProbeTest, ReadProbeFillsTheHeaderAndFacts) {
 TEST_F(ConfigureProbeTest, NoConnectionIsReportedAndChangesNothing) {
     make(unsigned(ProbeFault::Absent));
     header.masterField(master::kSensorNumber) = "1";
+    header.masterField(master::kIntegrationTime) = "15";
     EXPECT_FALSE(readProbeParameters(*link, ui, &status, header));
-    EXPECT_FALSE(writeProbeParameters(*link, ui, &status, header, Labels::english()));
+    EXPECT_EQ(writeProbeParameters(*link, ui, &status, header, Labels::english()), WriteParametersOutcome::ConnectionFailed);
     EXPECT_FALSE(prepareInitialization(*link, ui, std::nullopt, clock.localNow(), header));
     EXPECT_FALSE(readProbeClock(*link, ui));
     EXPECT_EQ(stopProbe(*link, ui), StopOutcome::ConnectionFailed);

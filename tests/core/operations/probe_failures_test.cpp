@@ -58,7 +58,8 @@ protected:
              [](ProbeFailuresTest& t) { return readProbeParameters(*t.link, t.ui, nullptr, {}).has_value(); }},
             {"params write",
              [](ProbeFailuresTest& t) {
-                 return writeProbeParameters(*t.link, t.ui, nullptr, t.prepared, Labels::english());
+                 return writeProbeParameters(*t.link, t.ui, nullptr, t.prepared, Labels::english()) ==
+                    WriteParametersOutcome::Written;
              }},
             {"init",
              [](ProbeFailuresTest& t) {
