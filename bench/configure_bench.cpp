@@ -51,10 +51,10 @@ void BM_InitializeAtProbePace(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         SimulatedProbe probe(clock, SimulatedProbeState::demo(clock.localNow(), sensors), options);
-        ProbeLink link(probe, clock, pump, ui);
+        ProbeLink link(probe, clock, pump);
         pump.restart();
         state.ResumeTiming();
-        auto read = prepareInitialization(link, ui, std::nullopt, clock.localNow(), HeaderValues{}, "");
+        auto read = prepareInitialization(link, ui, std::nullopt, clock.localNow(), HeaderValues{});
         const InitializeOutcome outcome =
             initializeProbe({link, ui, read.value().header, Labels::english(), nullptr, false});
         if (outcome != InitializeOutcome::Initialized)

@@ -68,7 +68,7 @@ void BM_ReadMemoryFullProbe(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         SimulatedProbe probe(clock, fullProbe(clock));
-        ProbeLink link(probe, clock, pump, ui);
+        ProbeLink link(probe, clock, pump);
         link.connect();
         state.ResumeTiming();
         OutputFile dump(directory / "meas.tmp");

@@ -459,12 +459,6 @@ courant. Voir velmor(1) et velmor-cli(1).
         <translation>La période est incorrecte !</translation>
     </message>
     <message>
-        <source>Initialization failed.
-<byte value="xd"/>Please try again.</source>
-        <translation>Échec de l&apos;initialisation.
-<byte value="xd"/>Veuillez réessayer.</translation>
-    </message>
-    <message>
         <source>Initialization successful.
 <byte value="xd"/>Please disconnect the probe.</source>
         <translation>Initialisation réussie.
@@ -483,8 +477,8 @@ courant. Voir velmor(1) et velmor-cli(1).
         <translation>La sonde a été arrêtée.</translation>
     </message>
     <message>
-        <source>Communication failure</source>
-        <translation>Échec de la communication</translation>
+        <source>Stopping the Probe...</source>
+        <translation>Arrêt de la sonde...</translation>
     </message>
     <message>
         <source>Deleting Parameters...</source>
@@ -1851,6 +1845,82 @@ courant. Voir velmor(1) et velmor-cli(1).
     <message>
         <source>The probe was disconnected while it erased its memory. Connect it again and repeat the operation.</source>
         <translation>La sonde a été déconnectée pendant l&apos;effacement de sa mémoire. Rebranchez-la et recommencez l&apos;opération.</translation>
+    </message>
+    <message>
+        <source>the probe&apos;s clock answered %1, which is not a valid date and time</source>
+        <translation>l&apos;horloge de la sonde a répondu %1, qui n&apos;est pas une date et heure valide</translation>
+    </message>
+    <message>
+        <source>request %1 to the probe failed: %2</source>
+        <translation>la requête %1 à la sonde a échoué : %2</translation>
+    </message>
+    <message>
+        <source>the probe answered request %1 with %2 bytes instead of %3</source>
+        <translation>la sonde a répondu à la requête %1 avec %2 octets au lieu de %3</translation>
+    </message>
+    <message>
+        <source>the probe did not answer again within %1 s of the erase</source>
+        <translation>la sonde n&apos;a plus répondu dans les %1 s suivant l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>another transfer from the probe is still running; %1 was not sent</source>
+        <translation>un autre transfert de la sonde est en cours ; %1 n&apos;a pas été envoyée</translation>
+    </message>
+    <message>
+        <source>The probe&apos;s clock holds the years 2000 to 2255 only, not %1.</source>
+        <translation>L&apos;horloge de la sonde ne connaît que les années 2000 à 2255, pas %1.</translation>
+    </message>
+    <message>
+        <source>Reading the probe failed: %1. The probe was released; nothing was changed.</source>
+        <translation>La lecture de la sonde a échoué : %1. La sonde a été libérée ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Reading the probe&apos;s clock failed: %1.</source>
+        <translation>La lecture de l&apos;horloge de la sonde a échoué : %1.</translation>
+    </message>
+    <message>
+        <source>Setting the probe&apos;s clock failed: %1. Its clock may be wrong: set it again.</source>
+        <translation>La mise à l&apos;heure de la sonde a échoué : %1. Son horloge est peut-être fausse : remettez-la à l&apos;heure.</translation>
+    </message>
+    <message>
+        <source>The probe&apos;s clock reads %1 after it was set to %2: set it again.</source>
+        <translation>L&apos;horloge de la sonde indique %1 après avoir été mise à %2 : remettez-la à l&apos;heure.</translation>
+    </message>
+    <message>
+        <source>The probe did not accept the stop command: %1. It may still be recording.</source>
+        <translation>La sonde n&apos;a pas accepté la commande d&apos;arrêt : %1. Elle enregistre peut-être encore.</translation>
+    </message>
+    <message>
+        <source>The probe did not accept the stop command: %1. Nothing else was sent: its parameters and memory are unchanged.</source>
+        <translation>La sonde n&apos;a pas accepté la commande d&apos;arrêt : %1. Rien d&apos;autre n&apos;a été envoyé : ses paramètres et sa mémoire sont inchangés.</translation>
+    </message>
+    <message>
+        <source>Erasing the probe&apos;s parameters failed: %1. Its parameters may be erased: write them again before it records.</source>
+        <translation>L&apos;effacement des paramètres de la sonde a échoué : %1. Ses paramètres sont peut-être effacés : écrivez-les de nouveau avant qu&apos;elle enregistre.</translation>
+    </message>
+    <message>
+        <source>Writing the parameters failed: %1. Its parameters were erased and not rewritten: write them again before it records.</source>
+        <translation>L&apos;écriture des paramètres a échoué : %1. Ses paramètres ont été effacés et non réécrits : écrivez-les de nouveau avant qu&apos;elle enregistre.</translation>
+    </message>
+    <message>
+        <source>Reading the parameters back failed: %1. The probe holds parameters that could not be checked: write them again.</source>
+        <translation>La relecture des paramètres a échoué : %1. La sonde contient des paramètres non vérifiés : écrivez-les de nouveau.</translation>
+    </message>
+    <message>
+        <source>The probe did not keep the parameters sent (%1): write them again before it records.</source>
+        <translation>La sonde n&apos;a pas gardé les paramètres envoyés (%1) : écrivez-les de nouveau avant qu&apos;elle enregistre.</translation>
+    </message>
+    <message>
+        <source>Erasing the probe&apos;s memory failed: %1. The probe holds its new parameters but is NOT recording: initialise it again.</source>
+        <translation>L&apos;effacement de la mémoire de la sonde a échoué : %1. La sonde a ses nouveaux paramètres mais n&apos;enregistre PAS : initialisez-la de nouveau.</translation>
+    </message>
+    <message>
+        <source>The probe did not accept the start command: %1. It is NOT recording: initialise it again.</source>
+        <translation>La sonde n&apos;a pas accepté la commande de démarrage : %1. Elle n&apos;enregistre PAS : initialisez-la de nouveau.</translation>
+    </message>
+    <message>
+        <source>The sensor check failed: %1.</source>
+        <translation>Le test des capteurs a échoué : %1.</translation>
     </message>
     <message>
         <source>The selected measurement period is : %1 mn<byte value="xd"/>

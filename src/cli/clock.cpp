@@ -27,6 +27,10 @@ int runClock(Arguments args) {
             std::cerr << "velmor-cli: \"" << *setText << "\" is not a date and time \"dd/mm/yyyy hh:nn\"\n";
             return kUsageError;
         }
+        if (const auto refusal = clockRefusal(*newClock)) {
+            std::cerr << "velmor-cli: " << englishText(*refusal) << "\n";
+            return kUsageError;
+        }
     }
     try {
         const auto clock = newClock ? setProbeClock(*session->link, session->ui, *newClock)

@@ -13,11 +13,11 @@ namespace velmor::cli {
 
 inline constexpr int kSuccess = 0;
 inline constexpr int kUsageError = 1;
-inline constexpr int kDataError = 2; // a file (or probe) that cannot be read or written
-inline constexpr int kCancelled = 4; // stopped with Ctrl-C; the output holds what was read until then
-// The probe configuration commands: no connection, a communication failure, a verification that failed,
-// the probe unplugged.
+inline constexpr int kDataError = 2; // a file that cannot be read or written, or is refused
+// The probe, in every command: no connection, a request that failed, a transfer that cannot be trusted, a
+// verification that failed, the probe unplugged, an empty memory for `read`.
 inline constexpr int kProbeError = 3;
+inline constexpr int kCancelled = 4; // a reading stopped with Ctrl-C; the output holds what was read until then
 
 using Arguments = std::span<const std::string>;
 

@@ -6,9 +6,9 @@
 #include "cli/configure.hpp"
 #include "cli/probe_session.hpp"
 #include "files/parameter_file.hpp"
-#include "files/profile_file.hpp"
 #include "link/link_error.hpp"
 #include "operations/initialize_probe.hpp"
+#include "operations/parameter_set_check.hpp"
 #include "operations/probe_clock.hpp"
 
 #include <iostream>
@@ -64,17 +64,19 @@ int runInit(Arguments args) {
             return kUsageError;
         }
     }
+    if (newClock)
+        if (const auto refusal = clockRefusal(*newClock)) {
+            std::cerr << "velmor-cli: " << englishText(*refusal) << "\n";
+            return kUsageError;
+        }
 
-    // The file is read whole before the probe is touched.
+    // The file is read whole and checked before the probe is touched.
     HeaderValues fromFile;
     if (parameterFile) {
         try {
-            const ProfileFile profile = ProfileFile::load(*parameterFile);
-            if (!std::filesystem::is_regular_file(*parameterFile) || !profile.value("Master", "4"))
-                throw Error(*parameterFile +
-                            ": not a parameter file (no sensor count in its [Master] section)");
-            readParameters(profile, fromFile);
-            (void)fromFile.sensorCount();
+            fromFile = readParameterFile(*parameterFile);
+            if (const auto refusal = parameterSetRefusal(fromFile, Labels::english()))
+                throw Error(*parameterFile + ": " + *refusal);
         } catch (const Error& error) {
             std::cerr << "velmor-cli: " << error.what() << "\n";
             return kDataError;
@@ -92,7 +94,7 @@ int runInit(Arguments args) {
             header.masterField(master::kLaunchDate) = formatDateTime(pressedAt, kShortDatePattern);
             header.masterField(master::kLaunchTime) = formatDateTime(pressedAt, kTimePattern);
         } else if (const auto read =
-                       prepareInitialization(*session->link, session->ui, newClock, pressedAt, header, "")) {
+                       prepareInitialization(*session->link, session->ui, newClock, pressedAt, header)) {
             header = read->header;
         } else {
             return kProbeError;
@@ -105,8 +107,9 @@ int runInit(Arguments args) {
         }
         if (!yes && !confirmOnTerminal(initializationQuestion(header)))
             return kUsageError;
+        TerminalSteps steps(session->clock);
         const InitializeOutcome outcome =
-            initializeProbe({*session->link, session->ui, header, Labels::english(), nullptr, false});
+            initializeProbe({*session->link, session->ui, header, Labels::english(), &steps, false});
         if (outcome == InitializeOutcome::Initialized)
             std::cout << "Probe " << header.masterField(master::kProbeNumber) << " initialised: period "
                       << header.masterField(master::kIntegrationTime) << " min, launched "

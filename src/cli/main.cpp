@@ -27,11 +27,11 @@ void printHelp(std::ostream& out) {
     out << "\nUsage of each command:\n";
     for (const Command& command : commands())
         out << "  velmor-cli " << command.name << " " << command.arguments << "\n";
-    out << "\nExit codes: 0 success, 1 wrong command line, 2 a file or the probe could not be read or "
-           "written,\n"
-           "4 a reading stopped with Ctrl-C (the output file holds the records read until then); for clock,\n"
-           "params, init, stop and check: 1 also a refusal (wrong password, failed check, no confirmation),\n"
-           "2 a parameter file, 3 the probe (no connection, communication failure, verification failed).\n";
+    out << "\nExit codes: 0 success; 1 wrong command line, or a refusal (wrong password, a failed check, no\n"
+           "confirmation, a sensor in error); 2 a file that cannot be read or written, or is refused;\n"
+           "3 the probe, in every command (no connection, a request that failed, an untrusted transfer,\n"
+           "a verification that failed, an empty memory for read); 4 a reading stopped with Ctrl-C (the\n"
+           "output file holds the records read until then).\n";
 }
 
 } // namespace

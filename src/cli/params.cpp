@@ -5,10 +5,8 @@
 #include "cli/configure.hpp"
 #include "cli/probe_session.hpp"
 #include "files/parameter_file.hpp"
-#include "files/profile_file.hpp"
 #include "operations/probe_parameters.hpp"
 
-#include <cerrno>
 #include <iostream>
 
 namespace velmor::cli {
@@ -16,7 +14,7 @@ namespace velmor::cli {
 namespace {
 
 int readParams(ProbeSession& session, const std::filesystem::path& file) {
-    const auto read = readProbeParameters(*session.link, session.ui, nullptr, HeaderValues{}, "");
+    const auto read = readProbeParameters(*session.link, session.ui, nullptr, HeaderValues{});
     if (!read)
         return kProbeError;
     try {
@@ -34,25 +32,23 @@ int readParams(ProbeSession& session, const std::filesystem::path& file) {
 int writeParams(ProbeSession& session, const std::filesystem::path& file) {
     HeaderValues header;
     try {
-        // A parameter set has a "Master" section with the sensor count; anything else would write zeros.
-        if (!std::filesystem::is_regular_file(file))
-            throw FileError(file, "open", ENOENT);
-        const ProfileFile profile = ProfileFile::load(file);
-        if (!profile.value("Master", "4"))
-            throw Error(file.string() + ": not a parameter file (no sensor count in its [Master] section)");
-        readParameters(profile, header);
-        const int sensors = header.sensorCount();
-        if (sensors < 0 || sensors > kMaxHeaderSensors)
-            throw Error(file.string() + ": \"" + header.masterField(master::kSensorNumber) +
-                        "\" is not a probe's sensor count (0 to 15)");
+        header = readParameterFile(file);
     } catch (const Error& error) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return kDataError;
     }
-    return writeProbeParameters(*session.link, session.ui, nullptr, header, Labels::english()) ==
-                   WriteParametersOutcome::Written
-               ? kSuccess
-               : kProbeError;
+    TerminalSteps steps(session.clock);
+    switch (writeProbeParameters(*session.link, session.ui, &steps, header, Labels::english())) {
+    case WriteParametersOutcome::Refused:
+        return kDataError;
+    case WriteParametersOutcome::ConnectionFailed:
+        return kProbeError;
+    case WriteParametersOutcome::Written:
+        break;
+    }
+    std::cout << file.string() << ": written to probe " << header.masterField(master::kProbeNumber)
+              << " and read back\n";
+    return kSuccess;
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "cli/columns.hpp"
 #include "cli/probe_session.hpp"
 #include "operations/probe_connection.hpp"
+#include "operations/probe_step.hpp"
 
 #include <iomanip>
 #include <iostream>
@@ -31,16 +32,17 @@ int runProbeInfo(Arguments args) {
         return kDataError;
     auto connection = ProbeConnection::open(*session->link, session->ui);
     if (!connection)
-        return kDataError;
+        return kProbeError;
     try {
-        const ProbeSummary summary = readProbeSummary(connection->link(), HeaderValues{}, "");
-        const DateTime clock = connection->link().readClock();
+        const ProbeSummary summary = readProbeSummary(connection->link(), HeaderValues{});
+        const DateTime clock =
+            runStep(TextId::ClockReadFailed, [&] { return connection->link().readClock(); });
         connection->close();
 
         const HeaderValues& header = summary.header;
         const Labels& labels = Labels::english();
         std::cout << "Firmware version: "
-                  << (summary.versionAnswered ? summary.picVersion : kUnknownVersionText) << "\n"
+                  << summary.picVersion << "\n"
                   << "Operating hours:  " << summary.operatingHours << "\n"
                   << "Records stored:   " << summary.measurementCount << "\n"
                   << "Probe clock:      " << formatDateTime(clock, kDateTimeSecondsPattern) << "\n"
@@ -52,7 +54,7 @@ int runProbeInfo(Arguments args) {
         }
     } catch (const Error& error) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
-        return kDataError;
+        return kProbeError;
     }
     return kSuccess;
 }

@@ -150,6 +150,21 @@ void TerminalProgress::draw(bool force) {
     std::cerr << "   " << std::flush;
 }
 
+void TerminalSteps::setOperation(const std::string& text) {
+    if (text.empty())
+        return;
+    std::cerr << text << "\n";
+    lastLine_ = clock_.elapsed();
+}
+
+void TerminalSteps::setProgress(int percent) {
+    // A long step (an erase of up to three minutes) still says that it goes on.
+    if (percent <= 0 || clock_.elapsed() - lastLine_ < kStepLineInterval)
+        return;
+    std::cerr << "  ... " << percent << " %\n";
+    lastLine_ = clock_.elapsed();
+}
+
 ProbeSession::~ProbeSession() {
     link.reset();
     transport.reset();
@@ -177,10 +192,8 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
         while (!rest.empty()) {
             const auto comma = rest.find(',');
             const std::string_view name = rest.substr(0, comma);
-            const auto fault = probeFaultNamed(name);
-            if (!fault)
+            if (!SimulatedProbe::addFault(name, choice.simulationOptions))
                 throw UsageError("unknown fault \"" + std::string(name) + "\"");
-            choice.simulationOptions.faults |= static_cast<unsigned>(*fault);
             rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
         }
         if (rate) {
@@ -217,8 +230,7 @@ std::unique_ptr<ProbeSession> openProbeSession(Options& options) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
         return nullptr;
     }
-    session->link =
-        std::make_unique<ProbeLink>(*session->transport, session->clock, session->pump, session->ui);
+    session->link = std::make_unique<ProbeLink>(*session->transport, session->clock, session->pump);
     return session;
 }
 

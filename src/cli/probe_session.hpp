@@ -46,6 +46,22 @@ private:
     int lastDrawn_ = -1;
 };
 
+// The steps of a configuration workflow, one line each on the error stream as it starts, and a line at
+// least every 10 s while a step goes on (a probe's memory erase takes minutes).
+inline constexpr Milliseconds kStepLineInterval{10000};
+class TerminalSteps final : public ProgressWindow {
+public:
+    explicit TerminalSteps(Clock& clock) : clock_(clock), lastLine_(clock.elapsed()) {}
+    void show() override {}
+    void close() override {}
+    void setOperation(const std::string& text) override;
+    void setProgress(int percent) override;
+
+private:
+    Clock& clock_;
+    Milliseconds lastLine_;
+};
+
 struct ProbeSession {
     SystemClock clock;
     NoEventPump pump;

@@ -4,6 +4,7 @@
 #include "cli/measurement_input.hpp"
 #include "cli/probe_session.hpp"
 #include "files/output_file.hpp"
+#include "link/link_error.hpp"
 #include "operations/read_probe.hpp"
 
 #include <iostream>
@@ -46,10 +47,12 @@ int runRead(Arguments args) {
     MeasurementData data;
     TerminalProgress readingWindow;
     try {
-        const ReadProbeResult result = readAllData({*session->link, session->workDirectory, data,
-                                                    Labels::english(), session->ui, readingWindow, nullptr});
+        const ReadProbeResult result =
+            readAllData({*session->link, session->workDirectory, data, Labels::english(), session->ui,
+                         readingWindow, nullptr, out});
+        // No connection, or a memory with nothing to write: the probe gave no file.
         if (!result.sessionLoaded)
-            return kDataError;
+            return kProbeError;
         copyFileReplacing(session->workDirectory / kWorkingFileName, out);
         if (result.outcome != ReadProbeOutcome::Loaded)
             return kDataError;
@@ -63,6 +66,9 @@ int runRead(Arguments args) {
                   << data.header.masterField(master::kProbeNumber) << " (sensors: " << data.sensorCount
                   << ", firmware " << data.picVersion << ", operating hours: " << data.operatingHours
                   << ")\n";
+    } catch (const LinkError& error) {
+        std::cerr << "velmor-cli: " << error.what() << "\n";
+        return kProbeError;
     } catch (const Error& error) {
         std::cerr << "velmor-cli: " << error.what() << "\n";
         // A memory that was converted but cannot be loaded is still kept: nothing read is lost.

@@ -41,9 +41,9 @@ int runCheck(Arguments args) {
         return kUsageError;
     }
     try {
-        const auto check = checkSensors(*session->link);
+        const auto check = checkSensors(*session->link, session->ui);
         if (!check) {
-            std::cerr << "velmor-cli: the probe could not be reached or did not answer the sensor check\n";
+            std::cerr << "velmor-cli: the probe could not be reached\n";
             return kProbeError;
         }
         std::cout << terminalLines(check->memo) << check->logLine << "\n";

@@ -387,18 +387,38 @@ TEST_F(ParameterDialogTest, SaveFileDoesNotStoreThePageShownButLoadFileDoes) {
     EXPECT_EQ(dialog.shownPage(), nullptr);
 }
 
-TEST_F(ParameterDialogTest, ParameterFileWithOnlyMasterLoadsZeroSensors) {
-    const fs::path file = directory / "master.par";
-    writeBytes(file, "[Master]\r\n1=R7\r\n5=20\r\n");
-    files.loadAnswer = toQString(file);
-    dialog.button("Load File")->click();
-    EXPECT_EQ(header.masterField(master::kProbeNumber), "R7");
-    EXPECT_EQ(header.masterField(master::kIntegrationTime), "20");
-    EXPECT_EQ(header.masterField(master::kConfiguration), "0");
-    for (int block = 1; block < kHeaderBlocks; ++block)
-        for (int f = 0; f < kFieldsPerBlock; ++f)
-            ASSERT_EQ(header.field(block, f), "0") << block << " " << f;
-    EXPECT_EQ(header.field(16, 0), "") << "the reference copy is not a parameter";
+TEST_F(ParameterDialogTest, LoadFileTakesOnlyAFileItCanUseWhole) {
+    const fs::path file = directory / "set.par";
+    const HeaderValues before = header;
+    struct Case {
+        const char* bytes;
+        const char* message; // nullptr: loaded
+    } cases[] = {
+        {"[Master]\r\n1=R7\r\n5=20\r\n", "no sensor count"},
+        {"[Master]\r\n1=R7\r\n4=1\r\n5=20\r\n[Master]\r\n1=R8\r\n", "line 5: \"[Master]\" repeats a section"},
+        {"[Master]\r\n1=R7\r\n[\r\n4=1\r\n", "line 3: \"[\" is not a section line"},
+        {"[Master]\r\n1=R7\r\nstray text\r\n", "line 3: \"stray text\" is neither a section nor a key"},
+        {"[Master]\r\n1=R7\r\n4=1\r\n5=abc\r\n", "\"abc\", is not whole minutes"},
+        {"[Master]\r\n1=R7\r\n4=9\r\n5=20\r\n", "is not a sensor count from 0 to 4"},
+        {"\xEF\xBB\xBF[Master]\r\n1=R\xC3\xA9\r\n4=0\r\n5=20\r\n", nullptr}, // UTF-8 with its mark
+    };
+    for (const Case& c : cases) {
+        writeBytes(file, c.bytes);
+        files.loadAnswer = toQString(file);
+        ui.messages.clear();
+        dialog.button("Load File")->click();
+        if (c.message) {
+            ASSERT_EQ(ui.messages.size(), 1u) << c.bytes;
+            EXPECT_NE(ui.messages[0].text.find(c.message), std::string::npos) << ui.messages[0].text;
+            for (std::size_t element = 0; element < std::size_t(kWorkingElements); ++element)
+                ASSERT_EQ(header[element], before[element]) << "nothing taken from a refused file";
+        } else {
+            EXPECT_TRUE(ui.messages.empty());
+            EXPECT_EQ(header.masterField(master::kProbeNumber), "R\u00E9");
+            EXPECT_EQ(header.masterField(master::kIntegrationTime), "20");
+            EXPECT_EQ(header.field(1, 0), "0") << "keys the file lacks read 0";
+        }
+    }
 }
 
 TEST_F(ParameterDialogTest, ParameterFileThatCannotBeWrittenOrReadIsNamedAndChangesNothing) {

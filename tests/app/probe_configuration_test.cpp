@@ -74,12 +74,15 @@ TEST_F(ProbeConfigurationWindows, InitializationFromTheClockDialogToAStartedProb
 TEST_F(ProbeConfigurationWindows, ModifyWritesTheSystemClockOrTheTypedOne) {
     window->menu().initialization->trigger();
     probe->clearRequests();
+    // The user looks at the dialog for a while: the time written is the one at which "Modify" is pressed.
+    clock.advance(std::chrono::minutes(3));
     press(clockDialog().modifyButton());
     const auto& log = probe->requests();
     const auto time = std::find_if(log.begin(), log.end(), [](auto& r) { return r.request == 0x11; });
     ASSERT_NE(time, log.end());
     const CivilDateTime now = decodeDateTime(clock.localNow());
     EXPECT_EQ(time->data, (std::vector<std::uint8_t>{std::uint8_t(now.hour), std::uint8_t(now.minute), 0}));
+    EXPECT_EQ(dialog().header().masterField(master::kLaunchTime), formatDateTime(clock.localNow(), kTimePattern));
     dialog().reject();
 
     // Typed into the probe fields, "Use system clock" unchecked; a text that is not a date is refused before

@@ -130,7 +130,7 @@ TEST_F(ReadAllData, TraceInTheSettingsRecordsEveryRequestInTheProgramDirectory) 
     auto transport = transportFor(commandLine, ProgramFiles{directory.path()}.settings())(clock);
     {
         NoEventPump pump;
-        ProbeLink link(*transport, clock, pump, ui);
+        ProbeLink link(*transport, clock, pump);
         ASSERT_TRUE(link.connect());
         link.disconnect();
     }

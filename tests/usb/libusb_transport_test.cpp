@@ -8,6 +8,7 @@
 #include "operations/probe_clock.hpp"
 #include "operations/probe_parameters.hpp"
 #include "link/probe_protocol.hpp"
+#include "operations/probe_connection.hpp"
 #include "operations/read_probe.hpp"
 #include "usb/libusb_transport.hpp"
 #include "usb/probe_emulator.hpp"
@@ -64,7 +65,7 @@ protected:
     void start(SimulatedProbeState state, ProbeFaults faults = 0) {
         emulator = std::make_unique<ProbeEmulator>(std::move(state), faults);
         transport = std::make_unique<usb::LibusbTransport>();
-        link = std::make_unique<ProbeLink>(*transport, clock, pump, ui);
+        link = std::make_unique<ProbeLink>(*transport, clock, pump);
     }
 
     SystemClock clock;
@@ -95,25 +96,22 @@ TEST_F(LibusbTest, TheSettingsNarrowTheSearchToOneVendorAndProduct) {
     emulator = std::make_unique<ProbeEmulator>(stoppedWith(10, 1));
     EXPECT_EQ(usb::LibusbTransport({.only = UsbDeviceId{0xfff0, 0x0101}}).enumerateDevices(), 1);
     usb::LibusbTransport other({.only = parseUsbDeviceId("fff0:0102")});
-    ProbeLink otherLink(other, clock, pump, ui);
-    EXPECT_FALSE(otherLink.connect());
-    EXPECT_EQ(ui.texts(), std::vector<std::string>{"USB Peripheral Not Found."});
+    ProbeLink otherLink(other, clock, pump);
+    EXPECT_EQ(otherLink.connect().failure, ConnectFailure::NotFound);
 }
 
 TEST_F(LibusbTest, AnotherMakersDeviceIsRefusedSilently) {
     start(stoppedWith(10, 1), unsigned(ProbeFault::WrongMaker));
-    EXPECT_FALSE(link->connect());
+    EXPECT_EQ(link->connect().failure, ConnectFailure::NotTheMaker);
     EXPECT_TRUE(emulator->requests().empty());
-    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(LibusbTest, ADeviceAnotherProgramHoldsIsRefusedWithItsReason) {
     start(stoppedWith(10, 1), unsigned(ProbeFault::Busy));
-    EXPECT_FALSE(link->connect());
-    ASSERT_EQ(ui.texts().size(), 2u);
+    EXPECT_FALSE(ProbeConnection::open(*link, ui));
+    ASSERT_EQ(ui.texts().size(), 3u);
     EXPECT_EQ(ui.texts()[0], "Cannot Open USB Driver.");
     EXPECT_EQ(ui.texts()[1], englishText({TextId::DeviceBusyReason, {" [LIBUSB_ERROR_BUSY]"}}));
-    EXPECT_EQ(link->lastStatus(), usb_status::kBusy);
 }
 
 TEST_F(LibusbTest, StreamTransfersThatTimeOutAreSentAgainAndLoseNothing) {
@@ -176,10 +174,10 @@ TEST_F(LibusbTest, ReadAllDataThroughLibusb) {
     FakeClock fakeClock;
     FakePump fakePump;
     SimulatedProbe direct(fakeClock, state);
-    ProbeLink directLink(direct, fakeClock, fakePump, ui);
+    ProbeLink directLink(direct, fakeClock, fakePump);
     ASSERT_TRUE(directLink.connect());
     HeaderValues header;
-    header = directLink.readHeader(header).value();
+    header = directLink.readHeader(header);
     std::string records;
     directLink.readMemory(header, 1500,
                           [&](std::span<const std::uint8_t> r) { records.append(r.begin(), r.end()); });
@@ -190,7 +188,7 @@ TEST_F(LibusbTest, UnpluggedMidTransferIsAClearErrorNotAHang) {
     start(stoppedWith(2000, 1));
     ASSERT_TRUE(link->connect());
     HeaderValues header;
-    header = link->readHeader(header).value();
+    header = link->readHeader(header);
     emulator->unplugAfter(emulator->streamBytesSent() + 40 * 64);
     const auto before = std::chrono::steady_clock::now();
     try {
@@ -209,7 +207,7 @@ TEST_F(LibusbTest, AStalledEndpointIsAClearErrorAndTheNextConnectClearsIt) {
     start(stoppedWith(2000, 1));
     ASSERT_TRUE(link->connect());
     HeaderValues header;
-    header = link->readHeader(header).value();
+    header = link->readHeader(header);
     emulator->haltAfter(emulator->streamBytesSent() + 40 * 64);
     EXPECT_THROW(link->readMemory(header, 2000, ignoreRecords), LinkError);
     EXPECT_EQ(emulator->urbsInFlight(), 0);
@@ -217,13 +215,13 @@ TEST_F(LibusbTest, AStalledEndpointIsAClearErrorAndTheNextConnectClearsIt) {
 
     // Repeating the reading, as the message says, works without unplugging the probe.
     ASSERT_TRUE(link->connect());
-    header = link->readHeader(header).value();
+    header = link->readHeader(header);
     EXPECT_EQ(link->readMemory(header, 2000, ignoreRecords).recordsStored, 2000);
 }
 
 TEST_F(LibusbTest, InitializationThroughLibusb) {
     start(SimulatedProbeState::demo(clock.localNow()));
-    const auto read = prepareInitialization(*link, ui, std::nullopt, clock.localNow(), HeaderValues{}, "");
+    const auto read = prepareInitialization(*link, ui, std::nullopt, clock.localNow(), HeaderValues{});
     ASSERT_TRUE(read);
     HeaderValues header = read->header;
     header.masterField(master::kIntegrationTime) = "10";
@@ -246,13 +244,12 @@ TEST_F(LibusbTest, InitializationThroughLibusb) {
 
 TEST_F(LibusbTest, ParameterWriteThroughLibusb) {
     start(stoppedWith(10, 2));
-    HeaderValues header = readProbeParameters(*link, ui, nullptr, HeaderValues{}, "").value().header;
+    HeaderValues header = readProbeParameters(*link, ui, nullptr, HeaderValues{}).value().header;
     header.masterField(master::kComment) = std::string(100, 'x') + ", cellar";
     header.field(2, sensor::kSensorNumber) = "S-0002";
-    EXPECT_EQ(writeProbeParameters(*link, ui, nullptr, header, Labels::english()),
-              WriteParametersOutcome::Written);
+    EXPECT_EQ(writeProbeParameters(*link, ui, nullptr, header, Labels::english()), WriteParametersOutcome::Written);
     EXPECT_EQ(ui.texts(), (std::vector<std::string>{kParametersDoneText, kParametersDoneText}));
-    const HeaderValues again = readProbeParameters(*link, ui, nullptr, HeaderValues{}, "").value().header;
+    const HeaderValues again = readProbeParameters(*link, ui, nullptr, HeaderValues{}).value().header;
     for (int block = 0; block <= 2; ++block)
         for (int field = 0; field < kFieldsPerBlock; ++field)
             EXPECT_EQ(again.field(block, field), header.field(block, field)) << block << "/" << field;

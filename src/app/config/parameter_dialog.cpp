@@ -11,7 +11,10 @@
 #include "app/config/sensor_radon_page.hpp"
 #include "app/config/sensor_temperature_page.hpp"
 #include "app/base/paths.hpp"
+#include "base/errors.hpp"
+#include "data/labels.hpp"
 #include "files/parameter_file.hpp"
+#include "operations/parameter_set_check.hpp"
 #include "files/settings.hpp"
 
 #include <QFrame>
@@ -303,7 +306,16 @@ void ParameterDialog::loadFile() {
     if (name.isEmpty())
         return;
     WaitCursor wait(*loadFile_);
-    errors_.run([&] { loadParameterFile(toPath(name), header_); });
+    // Read and checked whole first: a file that is not a usable parameter set changes nothing.
+    errors_.run([&] {
+        const std::filesystem::path file = toPath(name);
+        const HeaderValues loaded = readParameterFile(file);
+        if (const auto refusal = parameterSetRefusal(loaded, Labels::english()))
+            throw FileContentError(file, 0, *refusal);
+        for (int block = 0; block < kHeaderBlocks; ++block)
+            for (int field = 0; field < kFieldsPerBlock; ++field)
+                header_.field(block, field) = loaded.field(block, field);
+    });
 }
 
 // The page shown is not stored first: a parameter file holds the header as the pages last stored it.

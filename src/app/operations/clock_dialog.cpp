@@ -85,7 +85,9 @@ void ClockDialog::present(DateTime systemClock, DateTime probeClock) {
     useSystemClock_->setChecked(true);
 }
 
-void ClockDialog::copySystemClock() {
+void ClockDialog::takeSystemClock(DateTime now) {
+    systemDate_->setText(QString::fromStdString(formatDateTime(now, kShortDatePattern)));
+    systemHour_->setText(QString::fromStdString(formatDateTime(now, kTimePattern)));
     probeDate_->setText(systemDate_->text());
     probeHour_->setText(systemHour_->text());
 }

@@ -20,8 +20,9 @@ public:
 
     // Fills the four fields ("dd/mm/yy", "hh:nn"); "Use system clock" is checked again.
     void present(DateTime systemClock, DateTime probeClock);
-    // "Modify" with "Use system clock" checked: the system fields into the probe fields.
-    void copySystemClock();
+    // "Modify" with "Use system clock" checked: the computer's clock at the moment the user confirmed, into
+    // the system fields and the probe fields alike.
+    void takeSystemClock(DateTime now);
     bool useSystemClock() const;
     QString probeDate() const;
     QString probeHour() const;

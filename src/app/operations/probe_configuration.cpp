@@ -55,7 +55,7 @@ private:
 
 ProbeConfiguration::ProbeConfiguration(Context context) : context_(std::move(context)) {
     clockDialog_ = new ClockDialog(&context_.mainWindow);
-    checkWindow_ = new SensorCheckWindow(context_.link, context_.errors, &context_.mainWindow);
+    checkWindow_ = new SensorCheckWindow(context_.link, context_.ui, context_.errors, &context_.mainWindow);
     connect(clockDialog_, &ClockDialog::keepRequested, this,
             [this] { context_.errors.run([this] { keepClock(); }); });
     connect(clockDialog_, &ClockDialog::modifyRequested, this,
@@ -102,7 +102,7 @@ void ProbeConfiguration::prepare(bool modify) {
     std::optional<DateTime> newClock;
     if (modify) {
         if (clockDialog_->useSystemClock())
-            clockDialog_->copySystemClock();
+            clockDialog_->takeSystemClock(pressedAt);
         newClock =
             clockFromFields(clockDialog_->probeDate().toStdString(), clockDialog_->probeHour().toStdString());
         // Refused before the probe is reached: the dialog stays open for a correction.
@@ -110,13 +110,16 @@ void ProbeConfiguration::prepare(bool modify) {
             throw ConversionError(
                 (clockDialog_->probeDate() + QLatin1Char(' ') + clockDialog_->probeHour()).toStdString(),
                 "is not a valid date and time");
+        if (const auto refusal = clockRefusal(*newClock)) {
+            context_.ui.error(*refusal);
+            return;
+        }
     }
-    const auto summary = prepareInitialization(context_.link(), context_.ui, newClock, pressedAt, context_.header, picVersion_);
+    const auto summary = prepareInitialization(context_.link(), context_.ui, newClock, pressedAt, context_.header);
     if (!summary)
         return;
     clockDialog_->accept();
     context_.header = summary->header;
-    picVersion_ = summary->picVersion;
     context_.dialog.setProbeFigures({summary->picVersion, summary->measurementCount, summary->operatingHours});
     context_.dialog.setMode(ParameterDialogMode::Initialization);
     context_.dialog.open();
@@ -128,11 +131,16 @@ void ProbeConfiguration::initialize() {
         return;
     DialogStatus status(context_.dialog);
     WaitCursor wait(context_.dialog);
-    const InitializeOutcome outcome = initializeProbe(
-        {context_.link(), context_.ui, context_.header, Labels::english(), &status, true, [this] { context_.dialog.accept(); }});
-    // After a write the header holds what the probe sent back.
-    if (outcome != InitializeOutcome::Initialized && context_.dialog.isVisible())
-        context_.dialog.showHeader();
+    // However it ends, the pages show what the header now holds (after a write, what the probe sent back).
+    struct ShowHeaderAfter {
+        ParameterDialog& dialog;
+        ~ShowHeaderAfter() {
+            if (dialog.isVisible())
+                dialog.showHeader();
+        }
+    } showHeaderAfter{context_.dialog};
+    initializeProbe({context_.link(), context_.ui, context_.header, Labels::english(), &status, true,
+                     [this] { context_.dialog.accept(); }});
 }
 
 void ProbeConfiguration::readProbe() {
@@ -141,11 +149,10 @@ void ProbeConfiguration::readProbe() {
         return;
     DialogStatus status(context_.dialog);
     WaitCursor wait(context_.dialog);
-    const auto summary = readProbeParameters(context_.link(), context_.ui, &status, context_.header, picVersion_);
+    const auto summary = readProbeParameters(context_.link(), context_.ui, &status, context_.header);
     if (!summary)
         return;
     context_.header = summary->header;
-    picVersion_ = summary->picVersion;
     context_.dialog.setProbeFigures({summary->picVersion, summary->measurementCount, summary->operatingHours});
     context_.dialog.showHeader();
 }

@@ -60,7 +60,6 @@ private:
     Context context_;
     ClockDialog* clockDialog_ = nullptr; // children of the main window
     SensorCheckWindow* checkWindow_ = nullptr;
-    std::string picVersion_;
 };
 
 } // namespace velmor

@@ -35,9 +35,9 @@ private:
 };
 } // namespace
 
-SensorCheckWindow::SensorCheckWindow(std::function<ProbeLink&()> link, const ErrorHandler& errors,
+SensorCheckWindow::SensorCheckWindow(std::function<ProbeLink&()> link, UserInterface& ui, const ErrorHandler& errors,
                                      QWidget* parent)
-    : QDialog(parent), link_(std::move(link)), errors_(errors) {
+    : QDialog(parent), link_(std::move(link)), ui_(ui), errors_(errors) {
     setWindowTitle(tr("Test"));
     setModal(true);
     group_ = new QGroupBox(this);
@@ -80,7 +80,7 @@ void SensorCheckWindow::check() {
         QWidget* button;
         ~EnableAgain() { button->setEnabled(true); }
     } enableAgain{check_};
-    const auto result = checkSensors(link_());
+    const auto result = checkSensors(link_(), ui_);
     if (!result)
         return;
     log_->clear();

@@ -14,11 +14,12 @@ namespace velmor {
 
 class ErrorHandler;
 class ProbeLink;
+class UserInterface;
 
 class SensorCheckWindow : public QDialog {
     Q_OBJECT
 public:
-    SensorCheckWindow(std::function<ProbeLink&()> link, const ErrorHandler& errors,
+    SensorCheckWindow(std::function<ProbeLink&()> link, UserInterface& ui, const ErrorHandler& errors,
                       QWidget* parent = nullptr);
 
     // "CHECK": nothing changes when the probe cannot be reached.
@@ -29,6 +30,7 @@ public:
 
 private:
     std::function<ProbeLink&()> link_;
+    UserInterface& ui_;
     const ErrorHandler& errors_;
     QGroupBox* group_;
     QPlainTextEdit* memo_;

@@ -265,7 +265,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 ProbeLink& MainWindow::probeLink() {
     if (!link_) {
         transport_ = probe_.makeTransport(probe_.clock);
-        link_ = std::make_unique<ProbeLink>(*transport_, probe_.clock, pump_, ui_);
+        link_ = std::make_unique<ProbeLink>(*transport_, probe_.clock, pump_);
     }
     return *link_;
 }

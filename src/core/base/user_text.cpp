@@ -61,6 +61,44 @@ const char* englishPattern(TextId id) {
     case TextId::GoneWhileErasingMemory:
         return "The probe was disconnected while it erased its memory. Connect it again and repeat the "
                "operation.";
+    case TextId::RequestFailed:
+        return "request %1 to the probe failed: %2";
+    case TextId::ShortAnswer:
+        return "the probe answered request %1 with %2 bytes instead of %3";
+    case TextId::EraseNotFinished:
+        return "the probe did not answer again within %1 s of the erase";
+    case TextId::StreamRunning:
+        return "another transfer from the probe is still running; %1 was not sent";
+    case TextId::ClockYearOutOfRange:
+        return "The probe's clock holds the years 2000 to 2255 only, not %1.";
+    case TextId::ReadingProbeFailed:
+        return "Reading the probe failed: %1. The probe was released; nothing was changed.";
+    case TextId::ClockReadFailed:
+        return "Reading the probe's clock failed: %1.";
+    case TextId::ClockSetFailed:
+        return "Setting the probe's clock failed: %1. Its clock may be wrong: set it again.";
+    case TextId::ClockNotTaken:
+        return "The probe's clock reads %1 after it was set to %2: set it again.";
+    case TextId::StopFailed:
+        return "The probe did not accept the stop command: %1. It may still be recording.";
+    case TextId::StopBeforeInitializationFailed:
+        return "The probe did not accept the stop command: %1. Nothing else was sent: its parameters and memory are unchanged.";
+    case TextId::ParameterEraseFailed:
+        return "Erasing the probe's parameters failed: %1. Its parameters may be erased: write them again before it records.";
+    case TextId::ParameterWriteFailed:
+        return "Writing the parameters failed: %1. Its parameters were erased and not rewritten: write them again before it records.";
+    case TextId::ParameterCheckFailed:
+        return "Reading the parameters back failed: %1. The probe holds parameters that could not be checked: write them again.";
+    case TextId::ParametersDiffer:
+        return "The probe did not keep the parameters sent (%1): write them again before it records.";
+    case TextId::MemoryEraseFailed:
+        return "Erasing the probe's memory failed: %1. The probe holds its new parameters but is NOT recording: initialise it again.";
+    case TextId::StartFailed:
+        return "The probe did not accept the start command: %1. It is NOT recording: initialise it again.";
+    case TextId::SensorCheckFailed:
+        return "The sensor check failed: %1.";
+    case TextId::InvalidClockBytes:
+        return "the probe's clock answered %1, which is not a valid date and time";
     case TextId::CannotOpenFile:
         return "Cannot open %1: %2 (error %3)";
     case TextId::CannotReadFile:

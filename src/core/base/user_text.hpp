@@ -37,6 +37,26 @@ enum class TextId {
     MemoryEndedEarly,  // records received, records expected
     GoneWhileErasingParameters,
     GoneWhileErasingMemory,
+    // Requests the probe failed, then the workflow steps they ended with what the probe now holds
+    RequestFailed, // the request, the transport's status
+    ShortAnswer, // the request, bytes received, bytes needed
+    EraseNotFinished, // seconds waited
+    StreamRunning, // the request refused
+    ClockYearOutOfRange, // the year
+    ReadingProbeFailed, // the link's reason
+    ClockReadFailed, // the link's reason
+    ClockSetFailed, // the link's reason
+    ClockNotTaken, // the clock read back, the clock sent
+    StopFailed, // the link's reason
+    StopBeforeInitializationFailed, // the link's reason
+    ParameterEraseFailed, // the link's reason
+    ParameterWriteFailed, // the link's reason
+    ParameterCheckFailed, // the link's reason
+    ParametersDiffer, // the first field that differs
+    MemoryEraseFailed, // the link's reason
+    StartFailed, // the link's reason
+    SensorCheckFailed, // the link's reason
+    InvalidClockBytes, // the bytes
     // Files that cannot be used: the file, the system's reason, its error number
     CannotOpenFile,
     CannotReadFile,

@@ -3,7 +3,6 @@
 #include "base/cp1252.hpp"
 #include "base/errors.hpp"
 #include "base/numbers.hpp"
-#include "interaction/user_interface.hpp"
 #include "link/header_slots.hpp"
 #include "link/link_error.hpp"
 #include "link/probe_protocol.hpp"
@@ -24,10 +23,41 @@ std::uint32_t bigEndian(const std::vector<std::uint8_t>& bytes) {
         value = value * 256 + byte;
     return value;
 }
+
+
+std::string hex(std::uint8_t request) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return std::string("0x") + kDigits[request >> 4] + kDigits[request & 0x0F];
+}
 } // namespace
 
-ProbeLink::ProbeLink(Transport& transport, Clock& clock, EventPump& pump, UserInterface& ui)
-    : transport_(transport), clock_(clock), pump_(pump), ui_(ui) {
+std::string requestName(std::uint8_t request) {
+    const char* name = "unknown request";
+    switch (request) {
+    case probe::kWriteTime: name = "write time"; break;
+    case probe::kWriteDate: name = "write date"; break;
+    case probe::kReadTime: name = "read time"; break;
+    case probe::kReadDate: name = "read date"; break;
+    case probe::kStart: name = "start"; break;
+    case probe::kStop: name = "stop"; break;
+    case probe::kWriteParameter: name = "parameter packet"; break;
+    case probe::kReadVersion: name = "version"; break;
+    case probe::kReadNumMeas: name = "record count"; break;
+    case probe::kDeleteMemory: name = "erase memory"; break;
+    case probe::kDeleteHeader: name = "erase parameters"; break;
+    case probe::kRequestId: name = "identity"; break;
+    case probe::kDisconnect: name = "disconnect"; break;
+    case probe::kReadHeader: name = "send header"; break;
+    case probe::kReadMemory: name = "send memory"; break;
+    case probe::kReadSensors: name = "sensor check"; break;
+    case probe::kReadCounter: name = "operating time"; break;
+    default: break;
+    }
+    return hex(request) + " (" + name + ")";
+}
+
+ProbeLink::ProbeLink(Transport& transport, Clock& clock, EventPump& pump)
+    : transport_(transport), clock_(clock), pump_(pump) {
     transport_.setCompletionHandler([this](std::uint8_t endpoint) { onReadComplete(endpoint); });
 }
 
@@ -42,13 +72,6 @@ ProbeLink::~ProbeLink() {
 }
 
 // ---- Device access ----
-
-bool ProbeLink::enumerate() {
-    if (transport_.enumerateDevices() > 0)
-        return true;
-    ui_.warn(UserText{TextId::PeripheralNotFound, {}});
-    return false;
-}
 
 UserText openFailureReason(UsbStatus status) {
     TextId reason = TextId::UsbError;
@@ -72,44 +95,42 @@ UserText openFailureReason(UsbStatus status) {
     return {reason, {status.platformName ? std::string(" [") + status.platformName + "]" : std::string()}};
 }
 
-void ProbeLink::refuseOpen() {
-    ui_.warn(UserText{TextId::CannotOpenDriver, {}});
-    ui_.inform(openFailureReason(status_));
-}
-
-bool ProbeLink::open() {
-    status_ = transport_.openDevice(0);
-    if (!status_.ok() && status_ != usb_status::kAlreadyOpen) {
-        refuseOpen();
-        return false;
-    }
+ConnectResult ProbeLink::open() {
+    if (transport_.enumerateDevices() <= 0)
+        return {ConnectFailure::NotFound, usb_status::kNoDevice};
+    const UsbStatus opened = transport_.openDevice(0);
+    if (!opened.ok() && opened != usb_status::kAlreadyOpen)
+        return {ConnectFailure::CannotOpen, opened};
     if (friendlyName().find(probe::kMakerName) == std::string::npos)
-        return false;
+        return {ConnectFailure::NotTheMaker, usb_status::kSuccess};
     // One handle carries both stream endpoints. A device that another program holds, or that this user may
     // not claim, could never stream: that is said now. Other statuses tell nothing the streams will not.
     for (const std::uint8_t endpoint : {kHeaderEndpoint, kMemoryEndpoint}) {
-        status_ = transport_.bindEndpoint(endpoint);
-        if (status_ == usb_status::kBusy || status_ == usb_status::kAccessDenied) {
-            refuseOpen();
-            return false;
-        }
+        const UsbStatus bound = transport_.bindEndpoint(endpoint);
+        if (bound == usb_status::kBusy || bound == usb_status::kAccessDenied)
+            return {ConnectFailure::CannotOpen, bound};
     }
-    return true;
+    return {};
 }
 
 void ProbeLink::release() {
     transport_.release();
 }
 
-bool ProbeLink::connect() {
+ConnectResult ProbeLink::connect() {
     release();
-    return enumerate() && open() && requestId();
+    ConnectResult result = open();
+    if (result && !requestId())
+        result = {ConnectFailure::NoIdentity, usb_status::kSuccess};
+    // A device that is not the probe, or does not answer as one, is not kept open.
+    if (!result)
+        release();
+    return result;
 }
 
 std::string ProbeLink::friendlyName() {
     std::vector<std::uint8_t> descriptor(probe::kNameDescriptorRoom);
-    status_ = transport_.getStringDescriptor(descriptor, probe::kNameDescriptorIndex, 0);
-    if (!status_.ok())
+    if (!transport_.getStringDescriptor(descriptor, probe::kNameDescriptorIndex, 0).ok())
         return {};
     // Each UTF-16 unit gives the character of its low byte.
     std::string latin;
@@ -120,24 +141,38 @@ std::string ProbeLink::friendlyName() {
 
 // ---- Requests ----
 
-bool ProbeLink::requestIn(std::uint8_t request, std::vector<std::uint8_t>& buffer) {
-    status_ = transport_.vendorIn(request, buffer);
-    return status_.ok();
+std::vector<std::uint8_t> ProbeLink::requestIn(std::uint8_t request, std::size_t size, std::size_t needed) {
+    std::vector<std::uint8_t> answer(size);
+    const UsbStatus status = transport_.vendorIn(request, answer);
+    if (!status.ok())
+        throw LinkError({TextId::RequestFailed, {requestName(request), describe(status)}});
+    // Missing bytes would otherwise be whatever the buffer held.
+    if (answer.size() < needed)
+        throw LinkError(
+            {TextId::ShortAnswer, {requestName(request), std::to_string(answer.size()), std::to_string(needed)}});
+    return answer;
 }
 
 void ProbeLink::requestOut(std::uint8_t request, std::span<const std::uint8_t> payload) {
-    status_ = transport_.vendorOut(request, payload);
+    const UsbStatus status = transport_.vendorOut(request, payload);
+    if (!status.ok())
+        throw LinkError({TextId::RequestFailed, {requestName(request), describe(status)}});
 }
 
 bool ProbeLink::requestId() {
+    return answersIdentity().ok;
+}
+
+ProbeLink::IdentityAnswer ProbeLink::answersIdentity() {
     std::vector<std::uint8_t> answer(probe::kIdentity.size());
-    return requestIn(probe::kRequestId, answer) &&
-           std::string_view(reinterpret_cast<const char*>(answer.data()), answer.size()) == probe::kIdentity;
+    const UsbStatus status = transport_.vendorIn(probe::kRequestId, answer);
+    const bool ok = status.ok() && std::string_view(reinterpret_cast<const char*>(answer.data()),
+                                                    answer.size()) == probe::kIdentity;
+    return {ok, status};
 }
 
 bool ProbeLink::disconnect() {
-    requestOut(probe::kDisconnect);
-    const bool done = status_.ok();
+    const bool done = transport_.vendorOut(probe::kDisconnect, {}).ok();
     release();
     return done;
 }
@@ -149,32 +184,35 @@ void ProbeLink::stop() {
     requestOut(probe::kStop);
 }
 
-bool ProbeLink::deleteHeader() {
-    return deleteAndWait(probe::kDeleteHeader, kDeleteHeaderTimeOut);
+void ProbeLink::deleteHeader(const EraseWaitObserver& waiting) {
+    deleteAndWait(probe::kDeleteHeader, kDeleteHeaderTimeOut, waiting);
 }
-bool ProbeLink::deleteMemory() {
-    return deleteAndWait(probe::kDeleteMemory, kDeleteMemoryTimeOut);
+void ProbeLink::deleteMemory(const EraseWaitObserver& waiting) {
+    deleteAndWait(probe::kDeleteMemory, kDeleteMemoryTimeOut, waiting);
 }
 
-bool ProbeLink::deleteAndWait(std::uint8_t request, Milliseconds timeOut) {
+void ProbeLink::deleteAndWait(std::uint8_t request, Milliseconds timeOut, const EraseWaitObserver& waiting) {
     requestOut(request);
     // The erase is over when the probe answers its identity again. A probe that is gone will never answer:
     // the wait ends at once instead of at the time-out.
     auto answeredOrGone = [&] {
-        const bool answered = requestId();
-        if (!answered && (status_ == usb_status::kDeviceGone || status_ == usb_status::kNoDevice))
+        const IdentityAnswer answer = answersIdentity();
+        if (!answer.ok && (answer.status == usb_status::kDeviceGone || answer.status == usb_status::kNoDevice))
             throw LinkError(UserText{request == probe::kDeleteHeader ? TextId::GoneWhileErasingParameters
                                                                      : TextId::GoneWhileErasingMemory,
                                      {}});
-        return answered;
+        return answer.ok;
     };
     const Milliseconds start = clock_.elapsed();
     bool answered = answeredOrGone();
     while (!answered && clock_.elapsed() - start < timeOut) {
+        if (waiting)
+            waiting(clock_.elapsed() - start);
         waitPumping(kErasePollInterval);
         answered = answeredOrGone();
     }
-    return answered;
+    if (!answered)
+        throw LinkError({TextId::EraseNotFinished, {std::to_string(timeOut.count() / 1000)}});
 }
 
 void ProbeLink::waitPumping(Milliseconds duration) {
@@ -188,12 +226,11 @@ void ProbeLink::waitPumping(Milliseconds duration) {
     }
 }
 
-std::optional<std::string> ProbeLink::readVersion() {
-    std::vector<std::uint8_t> answer(2);
-    if (!requestIn(probe::kReadVersion, answer))
-        return std::nullopt;
+std::string ProbeLink::readVersion() {
+    // One character is a version too ("3" reads "3.").
+    const std::vector<std::uint8_t> answer = requestIn(probe::kReadVersion, 2, 1);
     std::string text(answer.begin(), answer.end());
-    text.insert(std::min<std::size_t>(1, text.size()), ".");
+    text.insert(1, ".");
     return cp1252ToUtf8(text);
 }
 
@@ -205,47 +242,36 @@ int ProbeLink::readCounterIfSupported(const std::string& picVersion) {
 }
 
 int ProbeLink::readCounter() {
-    std::vector<std::uint8_t> answer(4);
-    return requestIn(probe::kReadCounter, answer) ? static_cast<int>(bigEndian(answer) / 60) : 0;
+    return static_cast<int>(bigEndian(requestIn(probe::kReadCounter, 4)) / 60);
 }
 
 int ProbeLink::readMeasurementCount() {
-    std::vector<std::uint8_t> answer(2);
-    return requestIn(probe::kReadNumMeas, answer) ? static_cast<int>(bigEndian(answer)) : 0;
+    return static_cast<int>(bigEndian(requestIn(probe::kReadNumMeas, 2)));
 }
 
 DateTime ProbeLink::readClock() {
-    auto bytesText = [](const std::vector<std::uint8_t>& b) {
-        return std::to_string(b[0]) + ", " + std::to_string(b[1]) + ", " + std::to_string(b[2]);
-    };
-    // A short answer counts as a failed request: its missing bytes would otherwise be whatever the buffer
-    // held.
-    DateTime time = 0;
-    std::vector<std::uint8_t> answer(3);
-    if (requestIn(probe::kReadTime, answer) && answer.size() == 3) {
-        const auto value = encodeDateTime(1899, 12, 30, answer[0], answer[1], answer[2]);
-        if (!value)
-            throw ConversionError(bytesText(answer), "is not a valid time of the probe's clock");
-        time = *value;
+    const std::vector<std::uint8_t> time = requestIn(probe::kReadTime, 3);
+    const std::vector<std::uint8_t> date = requestIn(probe::kReadDate, 3);
+    const auto timeOfDay = encodeDateTime(1899, 12, 30, time[0], time[1], time[2]);
+    const auto day = encodeDateTime(kFirstClockYear + date[2], date[1], date[0]);
+    if (!timeOfDay || !day) {
+        std::string bytes;
+        for (const std::uint8_t byte : {time[0], time[1], time[2], date[0], date[1], date[2]})
+            bytes += (bytes.empty() ? "" : ", ") + std::to_string(byte);
+        throw LinkError({TextId::InvalidClockBytes, {bytes}});
     }
-    DateTime date = 0;
-    answer.assign(3, 0);
-    if (requestIn(probe::kReadDate, answer) && answer.size() == 3) {
-        const auto value = encodeDateTime(2000 + answer[2], answer[1], answer[0]);
-        if (!value)
-            throw ConversionError(bytesText(answer), "is not a valid date of the probe's clock");
-        date = *value;
-    }
-    return date + time;
+    return *day + *timeOfDay;
 }
 
 void ProbeLink::writeClock(DateTime time) {
     const CivilDateTime civil = decodeDateTime(time);
+    // The year goes as one byte after 2000: any other year would be stored as another one.
+    if (civil.year < kFirstClockYear || civil.year > kLastClockYear)
+        throw LinkError({TextId::ClockYearOutOfRange, {std::to_string(civil.year)}});
     const std::array<std::uint8_t, 3> clock{byteOf(civil.hour), byteOf(civil.minute), byteOf(civil.second)};
     requestOut(probe::kWriteTime, clock);
-    // Years before 2000 send the low byte of the full year.
-    const int year = civil.year >= 2000 ? civil.year - 2000 : civil.year;
-    const std::array<std::uint8_t, 3> date{byteOf(civil.day), byteOf(civil.month), byteOf(year)};
+    const std::array<std::uint8_t, 3> date{byteOf(civil.day), byteOf(civil.month),
+                                           byteOf(civil.year - kFirstClockYear)};
     requestOut(probe::kWriteDate, date);
 }
 
@@ -279,12 +305,11 @@ void ProbeLink::writeHeader(const HeaderValues& header, const Labels& labels,
         }
 }
 
-std::optional<std::array<std::uint8_t, 64>> ProbeLink::readSensors() {
-    std::vector<std::uint8_t> answer(64);
-    if (!requestIn(probe::kReadSensors, answer))
-        return std::nullopt;
+std::array<std::uint8_t, 64> ProbeLink::readSensors() {
+    // Only the first two 16-byte blocks are shown and judged: those must have come.
+    const std::vector<std::uint8_t> answer = requestIn(probe::kReadSensors, 64, 32);
     std::array<std::uint8_t, 64> bytes{};
-    std::copy_n(answer.begin(), std::min<std::size_t>(answer.size(), 64), bytes.begin());
+    std::copy_n(answer.begin(), std::min(answer.size(), bytes.size()), bytes.begin());
     return bytes;
 }
 

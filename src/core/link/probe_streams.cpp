@@ -29,15 +29,15 @@ void ProbeLink::onReadComplete(std::uint8_t endpoint) {
         return;
     }
     s.buffer.resize(probe::kStreamBufferSize);
-    status_ = transport_.readData(endpoint, s.buffer);
+    const UsbStatus status = transport_.readData(endpoint, s.buffer);
     // A completion with no buffer behind it (one left over from an earlier stream) is not a lost buffer.
-    if (status_ == usb_status::kNoData)
+    if (status == usb_status::kNoData)
         return;
     s.lastActivity = clock_.elapsed();
-    if (!status_.ok()) {
+    if (!status.ok()) {
         ++s.failedBuffers;
-        s.lastFailure = status_;
-        s.deviceGone = s.deviceGone || status_ == usb_status::kDeviceGone || status_ == usb_status::kNoDevice;
+        s.lastFailure = status;
+        s.deviceGone = s.deviceGone || status == usb_status::kDeviceGone || status == usb_status::kNoDevice;
         return;
     }
     if (s.buffer.empty() || s.receiverFailure)
@@ -50,14 +50,13 @@ void ProbeLink::onReadComplete(std::uint8_t endpoint) {
     }
 }
 
-std::optional<ProbeLink::StreamResult>
-ProbeLink::collectStream(std::uint8_t startCommand, std::uint8_t endpoint, Milliseconds quiet,
+ProbeLink::StreamResult ProbeLink::collectStream(std::uint8_t startCommand, std::uint8_t endpoint, Milliseconds quiet,
                          std::function<void(std::span<const std::uint8_t>)> onBytes,
                          const std::function<bool()>& abortRequested) {
     // A second stream while one runs (an event handler run by the pump) is refused before the probe is told
     // anything: a start command now would make it send a stream into the one being collected.
     if (reading_)
-        return std::nullopt;
+        throw LinkError({TextId::StreamRunning, {requestName(startCommand)}});
     requestOut(startCommand);
 
     stream_ = std::make_unique<Stream>();
@@ -82,8 +81,10 @@ ProbeLink::collectStream(std::uint8_t startCommand, std::uint8_t endpoint, Milli
             }
         } endOfStream{*this, endpoint};
 
-        status_ = transport_.startReading(endpoint, probe::kStreamBufferSize, probe::kStreamBuffers,
-                                          probe::kStreamMaxErrors);
+        const UsbStatus started = transport_.startReading(endpoint, probe::kStreamBufferSize,
+                                                          probe::kStreamBuffers, probe::kStreamMaxErrors);
+        if (!started.ok())
+            throw LinkError({TextId::RequestFailed, {requestName(startCommand), describe(started)}});
         constexpr Milliseconds kNap{1};
         s.lastActivity = clock_.elapsed();
         for (;;) {
@@ -120,7 +121,7 @@ ProbeLink::collectStream(std::uint8_t startCommand, std::uint8_t endpoint, Milli
     return result;
 }
 
-std::optional<HeaderValues> ProbeLink::readHeader(const HeaderValues& previous) {
+HeaderValues ProbeLink::readHeader(const HeaderValues& previous) {
     // The largest header a probe can send; anything after it is ignored.
     static constexpr std::size_t kLongest = probe::headerStreamSize(kMaxHeaderSensors);
     std::vector<std::uint8_t> image;
@@ -132,13 +133,11 @@ std::optional<HeaderValues> ProbeLink::readHeader(const HeaderValues& previous) 
             image.insert(image.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(taken));
         },
         {});
-    if (!result)
-        return std::nullopt;
 
     HeaderValues received = previous;
     auto readBlock = [&](int block, std::size_t needed) {
         if (image.size() < needed)
-            throw LinkError({TextId::HeaderEndedEarly, {std::to_string(result->bytes), std::to_string(needed)}});
+            throw LinkError({TextId::HeaderEndedEarly, {std::to_string(result.bytes), std::to_string(needed)}});
         for (int field = 0; field < kFieldsPerBlock; ++field) {
             const std::size_t at = probe::kPreambleSize + (static_cast<std::size_t>(block) * kFieldsPerBlock +
                                                            static_cast<std::size_t>(field)) *
@@ -201,9 +200,7 @@ MemoryTransfer ProbeLink::readMemory(const HeaderValues& header, int measurement
     };
     const auto result = collectStream(probe::kReadMemory, kMemoryEndpoint, kMemoryQuietInterval, onBytes,
                                       observer.abortRequested);
-    if (!result)
-        return transfer;
-    transfer.cancelled = result->cancelled;
+    transfer.cancelled = result.cancelled;
     if (!transfer.cancelled && transfer.recordsStored < transfer.recordsExpected)
         throw LinkError({TextId::MemoryEndedEarly,
                          {std::to_string(transfer.recordsStored), std::to_string(transfer.recordsExpected)}});

@@ -4,6 +4,7 @@
 #include "link/probe_protocol.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -58,6 +59,36 @@ std::optional<ProbeFault> probeFaultNamed(std::string_view name) {
         if (text == name)
             return fault;
     return std::nullopt;
+}
+
+bool SimulatedProbe::addFault(std::string_view text, Options& options) {
+    if (const auto fault = probeFaultNamed(text)) {
+        options.faults |= static_cast<unsigned>(*fault);
+        return true;
+    }
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return false;
+    const std::string_view kind = text.substr(0, colon);
+    std::string number(text.substr(colon + 1));
+    int base = 10;
+    if (number.starts_with("0x") || number.starts_with("0X")) {
+        number.erase(0, 2);
+        base = 16;
+    }
+    long value = -1;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value, base);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size() || value < 0)
+        return false;
+    if (kind == "stall" && value <= 0xFF) {
+        options.stalledRequest = static_cast<std::uint8_t>(value);
+        return true;
+    }
+    if (kind == "unplug-after") {
+        options.unplugAfterRequests = value;
+        return true;
+    }
+    return false;
 }
 
 // One stream of 64-byte buffers: the bytes are made as they are sent, so a full memory costs no memory.
@@ -243,8 +274,20 @@ void SimulatedProbe::release() {
 
 // ---- Control requests ----
 
+UsbStatus SimulatedProbe::injectedFailure(std::uint8_t request) {
+    if (options_.unplugAfterRequests && ++controlRequests_ > *options_.unplugAfterRequests && !unplugged_) {
+        unplugged_ = true;
+        dirty_ = true;
+    }
+    if (open_ && present() && options_.stalledRequest == request)
+        return {UsbCode::IoError, "LIBUSB_ERROR_PIPE"};
+    return usb_status::kSuccess;
+}
+
 UsbStatus SimulatedProbe::vendorIn(std::uint8_t request, std::vector<std::uint8_t>& buffer) {
     requests_.push_back({true, request, {}});
+    if (const UsbStatus failure = injectedFailure(request); !failure.ok())
+        return buffer.clear(), failure;
     if (!open_)
         return buffer.clear(), usb_status::kNotOpen;
     if (!present())
@@ -313,6 +356,8 @@ void SimulatedProbe::answer(std::uint8_t request, std::vector<std::uint8_t>& buf
 
 UsbStatus SimulatedProbe::vendorOut(std::uint8_t request, std::span<const std::uint8_t> payload) {
     requests_.push_back({false, request, {payload.begin(), payload.end()}});
+    if (const UsbStatus failure = injectedFailure(request); !failure.ok())
+        return failure;
     if (!open_)
         return usb_status::kNotOpen;
     if (!present())

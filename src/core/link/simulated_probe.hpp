@@ -64,7 +64,14 @@ public:
         std::size_t bytesPerSecond = 0;
         // Buffers handed over per deliverCompletions at most.
         std::size_t buffersPerDelivery = 512;
+        // A request the probe stalls every time it comes, as a firmware that refuses it.
+        std::optional<std::uint8_t> stalledRequest;
+        // The cable is pulled once this many control requests were made (the connection's included).
+        std::optional<long> unplugAfterRequests;
     };
+    // Adds one fault of the command line to `options`: a name of probeFaultNamed, "stall:CODE" (the request
+    // code in decimal or 0x hexadecimal) or "unplug-after:N". False when `text` is none of them.
+    static bool addFault(std::string_view text, Options& options);
 
     SimulatedProbe(Clock& clock, SimulatedProbeState state, Options options);
     SimulatedProbe(Clock& clock, SimulatedProbeState state)
@@ -113,6 +120,8 @@ private:
     void stopAcquisition();
     void setProbeClock(DateTime probeTime);
     void persist();
+    // The control request just logged under the faults that stop it: its failure, or success to go on.
+    UsbStatus injectedFailure(std::uint8_t request);
 
     struct Stream;
     Clock& clock_;
@@ -122,6 +131,7 @@ private:
     bool open_ = false;
     bool unplugged_ = false;
     bool dirty_ = false;
+    long controlRequests_ = 0;
     std::optional<Milliseconds> busyUntil_;          // an erase in progress; nothing when idle
     std::array<std::unique_ptr<Stream>, 2> streams_; // [0] memory 0x81, [1] header 0x82
     std::vector<std::uint8_t> lateEvents_;

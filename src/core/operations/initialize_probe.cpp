@@ -4,7 +4,11 @@
 #include "data/configuration_bits.hpp"
 #include "interaction/user_interface.hpp"
 #include "link/probe_link.hpp"
+#include "link/link_error.hpp"
+#include "operations/parameter_set_check.hpp"
+#include "operations/parameter_verification.hpp"
 #include "operations/probe_connection.hpp"
+#include "operations/probe_step.hpp"
 #include "operations/workflow_status.hpp"
 
 namespace velmor {
@@ -46,52 +50,38 @@ InitializeOutcome initializeProbe(const InitializeContext& context) {
         ui.error(*refusal);
         return InitializeOutcome::Refused;
     }
+    if (const auto refusal = parameterSetRefusal(context.header, context.labels)) {
+        ui.error(*refusal);
+        return InitializeOutcome::Refused;
+    }
     if (context.confirm && ui.showText(MessageKind::Warning, initializationQuestionText(context.header),
                                        Button::Ok | Button::Cancel) != Button::Ok)
         return InitializeOutcome::Refused;
-    // A sensor count that is not a number would stop the write half way: refuse it before the probe is
-    // stopped and its parameters erased.
-    (void)context.header.sensorCount();
 
     WorkflowStatus status(context.status);
     auto connection = ProbeConnection::open(link, ui);
     if (!connection)
         return InitializeOutcome::ConnectionFailed;
-    link.stop();
+    status.show("Stopping the Probe...");
+    runStep(TextId::StopBeforeInitializationFailed, [&] { link.stop(); });
     status.show("Deleting Parameters...");
-    if (!link.deleteHeader()) {
-        connection->close();
-        ui.error(kCommunicationFailureText);
-        ui.inform(kInitializationFailedText);
-        return InitializeOutcome::HeaderEraseFailed;
-    }
+    runStep(TextId::ParameterEraseFailed, [&] { link.deleteHeader(status.eraseWait(kDeleteHeaderTimeOut)); });
     status.show("Sending Parameters...");
-    link.writeHeader(context.header, context.labels, [&](int percent) { status.progress(percent); });
+    runStep(TextId::ParameterWriteFailed, [&] {
+        link.writeHeader(context.header, context.labels, [&](int percent) { status.progress(percent); });
+    });
     status.show("Checking Parameters...");
-    context.header.copyHeaderReference();
-    // A read-back that did not happen leaves the header as sent: it must not pass for a verified one.
-    const auto readBack = link.readHeader(context.header);
-    const bool verified = readBack && readBack->headerMatchesReference();
-    if (readBack)
-        context.header = *readBack;
+    verifyParameters(link, context.header, context.labels);
     connection->close();
-    if (!verified) {
-        ui.inform(kInitializationFailedText);
-        return InitializeOutcome::VerificationFailed;
-    }
 
     // Without a connection the memory erase could only wait for its three-minute time-out.
     auto again = ProbeConnection::open(link, ui);
     if (!again)
-        return InitializeOutcome::ConnectionFailed;
+        throw LinkError({TextId::MemoryEraseFailed, {englishText({TextId::ConnectionFailed, {}})}});
     status.show("Deleting Data Memory...");
-    if (!link.deleteMemory()) {
-        again->close();
-        ui.error(kCommunicationFailureText);
-        return InitializeOutcome::MemoryEraseFailed;
-    }
+    runStep(TextId::MemoryEraseFailed, [&] { link.deleteMemory(status.eraseWait(kDeleteMemoryTimeOut)); });
     status.show("Starting Acquisition ...");
-    link.start();
+    runStep(TextId::StartFailed, [&] { link.start(); });
     again->close();
     if (context.started)
         context.started();

@@ -5,14 +5,13 @@
 // starts acquisition. Status texts and the write's progress go to the dialog's status line and bar.
 //
 // Messages (through `ui`): "The radon threshold #2 must be greater than #1 !", "The period is incorrect !"
-// (errors; nothing is sent), the confirmation (warning, OK/Cancel), "Connexion Failed !" (warning),
-// "Communication failure" (error, an erase the probe did not finish), "Initialization failed.\n\rPlease try
-// again." (information, after a failed header erase or a read-back that differs), "Initialization
-// successful.\n\rPlease disconnect the probe." (information).
+// and the parameter set's refusal (parameterSetRefusal) (errors; nothing is sent), the confirmation (warning, OK/Cancel), "Connexion Failed !" (warning),
+// "Initialization successful.\n\rPlease disconnect the probe." (information).
 //
-// The probe is disconnected on every path, errors included (LinkError from a broken read-back or an unplug,
-// ConversionError from a threshold or sensor count that is not a number, which is found before anything is
-// sent).
+// A step that fails (the stop, the parameter erase, the write, the read-back or its comparison, the memory
+// erase, the start) ends the workflow there with LinkError saying which step and what the probe now holds
+// ("The probe did not accept the start command: ... It is NOT recording: initialise it again."). The probe
+// is disconnected on every path, errors included.
 
 #include "data/header_values.hpp"
 #include "data/labels.hpp"
@@ -29,23 +28,19 @@ class UserInterface;
 
 inline constexpr const char* kThresholdOrderText = "The radon threshold #2 must be greater than #1 !";
 inline constexpr const char* kPeriodIncorrectText = "The period is incorrect !";
-inline constexpr const char* kInitializationFailedText = "Initialization failed.\n\rPlease try again.";
 inline constexpr const char* kInitializationDoneText =
     "Initialization successful.\n\rPlease disconnect the probe.";
 
 enum class InitializeOutcome {
-    Refused,            // a check failed or the confirmation was not given: nothing sent
-    ConnectionFailed,   // nothing sent
-    HeaderEraseFailed,  // the probe is stopped; its parameters may be gone
-    VerificationFailed, // the probe is stopped with the new, unverified parameters; memory intact
-    MemoryEraseFailed,  // the probe is stopped with verified parameters, not started
-    Initialized,        // acquiring with the new parameters from an empty memory
+    Refused,          // a check failed or the confirmation was not given: nothing sent
+    ConnectionFailed, // nothing sent
+    Initialized,      // acquiring with the new, verified parameters from an empty memory
 };
 
 struct InitializeContext {
     ProbeLink& link;
     UserInterface& ui;
-    // The parameters to write; after a write they hold what the probe sent back.
+    // The parameters to write; once read back they hold what the probe sent.
     HeaderValues& header;
     const Labels& labels;
     // The dialog's status line and progress bar; none for no window.

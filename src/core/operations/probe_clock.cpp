@@ -1,6 +1,8 @@
 #include "operations/probe_clock.hpp"
 
+#include "link/link_error.hpp"
 #include "link/probe_link.hpp"
+#include "operations/probe_step.hpp"
 
 #include <cmath>
 #include <string>
@@ -21,31 +23,55 @@ std::optional<DateTime> readProbeClock(ProbeLink& link, UserInterface& ui) {
     auto connection = ProbeConnection::open(link, ui);
     if (!connection)
         return std::nullopt;
-    const DateTime clock = link.readClock();
+    const DateTime clock = runStep(TextId::ClockReadFailed, [&] { return link.readClock(); });
     connection->close();
     return clock;
 }
 
+std::optional<UserText> clockRefusal(DateTime clock) {
+    const int year = decodeDateTime(clock).year;
+    if (year < kFirstClockYear || year > kLastClockYear)
+        return UserText{TextId::ClockYearOutOfRange, {std::to_string(year)}};
+    return std::nullopt;
+}
+
+namespace {
+// The clock written, then read back: what the probe now holds.
+DateTime writeAndCheckClock(ProbeLink& link, DateTime clock) {
+    const DateTime held = runStep(TextId::ClockSetFailed, [&] {
+        link.writeClock(clock);
+        return link.readClock();
+    });
+    if (std::abs(held - clock) > kClockCheckToleranceDays)
+        throw LinkError({TextId::ClockNotTaken, {formatDateTime(held, kDateTimeSecondsPattern),
+                                                 formatDateTime(clock, kDateTimeSecondsPattern)}});
+    return held;
+}
+} // namespace
+
 std::optional<DateTime> setProbeClock(ProbeLink& link, UserInterface& ui, DateTime clock) {
+    if (const auto refusal = clockRefusal(clock))
+        throw LinkError(*refusal);
     auto connection = ProbeConnection::open(link, ui);
     if (!connection)
         return std::nullopt;
-    link.writeClock(clock);
-    const DateTime now = link.readClock();
+    const DateTime held = writeAndCheckClock(link, clock);
     connection->close();
-    return now;
+    return held;
 }
 
 std::optional<ProbeSummary> prepareInitialization(ProbeLink& link, UserInterface& ui,
                                                   std::optional<DateTime> newClock, DateTime pressedAt,
-                                                  const HeaderValues& heldHeader,
-                                                  const std::string& heldVersion) {
+                                                  const HeaderValues& heldHeader) {
+    if (newClock)
+        if (const auto refusal = clockRefusal(*newClock))
+            throw LinkError(*refusal);
     auto connection = ProbeConnection::open(link, ui);
     if (!connection)
         return std::nullopt;
     if (newClock)
-        link.writeClock(*newClock);
-    ProbeSummary summary = readProbeSummary(link, heldHeader, heldVersion);
+        writeAndCheckClock(link, *newClock);
+    ProbeSummary summary = readProbeSummary(link, heldHeader);
     connection->close();
     summary.header.masterField(master::kLaunchDate) = formatDateTime(pressedAt, kShortDatePattern);
     summary.header.masterField(master::kLaunchTime) = formatDateTime(pressedAt, kTimePattern);

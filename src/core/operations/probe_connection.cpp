@@ -2,17 +2,25 @@
 
 #include "interaction/user_interface.hpp"
 #include "link/probe_link.hpp"
+#include "operations/probe_step.hpp"
 
 #include <utility>
 
 namespace velmor {
 
-std::optional<ProbeConnection> ProbeConnection::open(ProbeLink& link, UserInterface& ui) {
-    if (!link.connect()) {
-        ui.warn(UserText{TextId::ConnectionFailed, {}});
-        return std::nullopt;
+std::optional<ProbeConnection> ProbeConnection::open(ProbeLink& link, UserInterface& ui, bool warnFailure) {
+    const ConnectResult connected = link.connect();
+    if (connected)
+        return ProbeConnection(link);
+    if (connected.failure == ConnectFailure::NotFound) {
+        ui.warn(UserText{TextId::PeripheralNotFound, {}});
+    } else if (connected.failure == ConnectFailure::CannotOpen) {
+        ui.warn(UserText{TextId::CannotOpenDriver, {}});
+        ui.inform(openFailureReason(connected.status));
     }
-    return ProbeConnection(link);
+    if (warnFailure)
+        ui.warn(UserText{TextId::ConnectionFailed, {}});
+    return std::nullopt;
 }
 
 ProbeConnection::ProbeConnection(ProbeConnection&& other) noexcept
@@ -31,16 +39,15 @@ void ProbeConnection::close() {
         link->disconnect();
 }
 
-ProbeSummary readProbeSummary(ProbeLink& link, const HeaderValues& heldHeader,
-                              const std::string& heldVersion) {
-    ProbeSummary summary;
-    const auto version = link.readVersion();
-    summary.versionAnswered = version.has_value();
-    summary.picVersion = version.value_or(heldVersion);
-    summary.operatingHours = link.readCounterIfSupported(summary.picVersion);
-    summary.measurementCount = link.readMeasurementCount();
-    summary.header = link.readHeader(heldHeader).value_or(heldHeader);
-    return summary;
+ProbeSummary readProbeSummary(ProbeLink& link, const HeaderValues& heldHeader) {
+    return runStep(TextId::ReadingProbeFailed, [&] {
+        ProbeSummary summary;
+        summary.picVersion = link.readVersion();
+        summary.operatingHours = link.readCounterIfSupported(summary.picVersion);
+        summary.measurementCount = link.readMeasurementCount();
+        summary.header = link.readHeader(heldHeader);
+        return summary;
+    });
 }
 
 } // namespace velmor

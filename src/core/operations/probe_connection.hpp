@@ -17,9 +17,9 @@ class UserInterface;
 
 class ProbeConnection {
 public:
-    // Connects; when that fails, warns "Connexion Failed !" (after the link's own message, if any) and
-    // gives nothing.
-    static std::optional<ProbeConnection> open(ProbeLink& link, UserInterface& ui);
+    // Connects; when that fails, says why ("USB Peripheral Not Found.", or "Cannot Open USB Driver." and the
+    // reason), then warns "Connexion Failed !" unless `warnFailure` is false, and gives nothing.
+    static std::optional<ProbeConnection> open(ProbeLink& link, UserInterface& ui, bool warnFailure = true);
 
     ProbeConnection(ProbeConnection&& other) noexcept;
     ProbeConnection& operator=(ProbeConnection&&) = delete;
@@ -40,17 +40,15 @@ private:
 };
 
 struct ProbeSummary {
-    std::string picVersion; // the version held before when the probe did not answer
-    bool versionAnswered = false;
-    int operatingHours = 0;   // 0 for firmware before 2.9
-    int measurementCount = 0; // 0 when the request failed
-    HeaderValues header;      // blocks 0 to the probe's sensor count replaced
+    std::string picVersion;
+    int operatingHours = 0; // 0 for firmware before 2.9
+    int measurementCount = 0;
+    HeaderValues header; // blocks 0 to the probe's sensor count replaced
 };
 
-// Version, counter, record count and header, in this order. `heldHeader` and `heldVersion` are what the
-// program holds so far: the blocks after the probe's sensor count, and the version when the probe does not
-// give one.
-ProbeSummary readProbeSummary(ProbeLink& link, const HeaderValues& heldHeader,
-                              const std::string& heldVersion);
+// Version, counter, record count and header, in this order. `heldHeader` is what the program holds so far:
+// the blocks after the probe's sensor count. A request that fails throws LinkError ("Reading the probe
+// failed: ..."), nothing having been changed.
+ProbeSummary readProbeSummary(ProbeLink& link, const HeaderValues& heldHeader);
 
 } // namespace velmor

@@ -2,19 +2,21 @@
 
 #include "interaction/user_interface.hpp"
 #include "link/probe_link.hpp"
+#include "operations/parameter_set_check.hpp"
+#include "operations/parameter_verification.hpp"
+#include "operations/probe_step.hpp"
 #include "operations/workflow_status.hpp"
 
 namespace velmor {
 
 std::optional<ProbeSummary> readProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status,
-                                                const HeaderValues& heldHeader,
-                                                const std::string& heldVersion) {
+                                                const HeaderValues& heldHeader) {
     WorkflowStatus shown(status);
     auto connection = ProbeConnection::open(link, ui);
     if (!connection)
         return std::nullopt;
     shown.show("Reading Parameters...");
-    ProbeSummary summary = readProbeSummary(link, heldHeader, heldVersion);
+    ProbeSummary summary = readProbeSummary(link, heldHeader);
     connection->close();
     ui.inform(kParametersDoneText);
     return summary;
@@ -23,19 +25,22 @@ std::optional<ProbeSummary> readProbeParameters(ProbeLink& link, UserInterface& 
 WriteParametersOutcome writeProbeParameters(ProbeLink& link, UserInterface& ui, ProgressWindow* status,
                                             const HeaderValues& header, const Labels& labels) {
     // Refused before the probe's parameters are erased, not half way through the write.
-    (void)header.sensorCount();
+    if (const auto refusal = parameterSetRefusal(header, labels)) {
+        ui.error(*refusal);
+        return WriteParametersOutcome::Refused;
+    }
     WorkflowStatus shown(status);
     auto connection = ProbeConnection::open(link, ui);
     if (!connection)
         return WriteParametersOutcome::ConnectionFailed;
     shown.show("Deleting Parameters...");
-    if (!link.deleteHeader()) {
-        connection->close();
-        ui.error(kCommunicationFailureText);
-        return WriteParametersOutcome::CommunicationFailure;
-    }
+    runStep(TextId::ParameterEraseFailed, [&] { link.deleteHeader(shown.eraseWait(kDeleteHeaderTimeOut)); });
     shown.show("Sending Parameters...");
-    link.writeHeader(header, labels, [&](int percent) { shown.progress(percent); });
+    runStep(TextId::ParameterWriteFailed,
+            [&] { link.writeHeader(header, labels, [&](int percent) { shown.progress(percent); }); });
+    shown.show("Checking Parameters...");
+    HeaderValues readBack = header;
+    verifyParameters(link, readBack, labels);
     connection->close();
     ui.inform(kParametersDoneText);
     return WriteParametersOutcome::Written;

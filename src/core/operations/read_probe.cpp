@@ -7,6 +7,7 @@
 #include "interaction/user_interface.hpp"
 #include "link/probe_link.hpp"
 #include "operations/probe_connection.hpp"
+#include "operations/probe_step.hpp"
 
 #include <array>
 #include <utility>
@@ -55,7 +56,7 @@ ReadProbeResult readAllData(const ReadProbeContext& context) {
         return result;
 
     // The probe's side of the data; the loaded series stay as they are until a new file replaces them.
-    const ProbeSummary summary = readProbeSummary(link, context.data.header, context.data.picVersion);
+    const ProbeSummary summary = readProbeSummary(link, context.data.header);
     MeasurementData probe;
     probe.header = summary.header;
     probe.picVersion = summary.picVersion;
@@ -74,13 +75,15 @@ ReadProbeResult readAllData(const ReadProbeContext& context) {
         window.setRecordsRead(0);
         // The records go to the memory dump as they arrive, so memory use does not grow with the probe's.
         OutputFile dump(dumpFile);
-        transfer = link.readMemory(
-            probe.header, result.recordsExpected,
-            [&dump](std::span<const std::uint8_t> record) {
-                dump.write(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
-            },
-            {[&window](long records) { window.setRecordsRead(records); },
-             [&window] { return window.abortRequested(); }});
+        transfer = runStep(TextId::ReadingProbeFailed, [&] {
+            return link.readMemory(
+                probe.header, result.recordsExpected,
+                [&dump](std::span<const std::uint8_t> record) {
+                    dump.write(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
+                },
+                {[&window](long records) { window.setRecordsRead(records); },
+                 [&window] { return window.abortRequested(); }});
+        });
         dump.commit();
     }
     connection->close();
@@ -110,6 +113,7 @@ ReadProbeResult readAllData(const ReadProbeContext& context) {
     open.closeReading();
 
     LoadObserver observer;
+    observer.shownName = context.shownName;
     observer.warning = [&](const std::string& text) { context.ui.warn(text); };
     if (context.calculationWindow) {
         context.calculationWindow->show();

@@ -12,16 +12,16 @@
 // records received until then are converted and loaded like a full reading (the result says how many);
 // when none had arrived, nothing is converted and the data already loaded stay as they were.
 //
-// The probe is disconnected and the reading and calculation windows are closed on every path, also when an
-// error (FileError, ConversionError, LinkError) ends the workflow; the error is then passed on to the
-// caller's general error handler.
+// A request that fails ends the workflow with LinkError ("Reading the probe failed: ...", or what the memory
+// transfer says), the loaded data untouched. The probe is disconnected and the reading and calculation
+// windows are closed on every path, also when an error (FileError, ConversionError, LinkError) ends the
+// workflow; the error is then passed on to the caller's general error handler.
 
 #include "data/labels.hpp"
 #include "files/measurement_data.hpp"
 #include "interaction/progress_window.hpp"
 #include "operations/probe_connection.hpp"
 #include "operations/reading_progress.hpp"
-#include "operations/probe_connection.hpp"
 
 #include <filesystem>
 #include <string>
@@ -50,6 +50,9 @@ struct ReadProbeContext {
     ReadingProgress& readingWindow;
     // The loader's progress; none for no window.
     ProgressWindow* calculationWindow = nullptr;
+    // The working file's name in the loader's messages, when the user knows it by another (the tool's
+    // output file); empty: its own.
+    std::filesystem::path shownName = {};
 };
 
 enum class ReadProbeOutcome {

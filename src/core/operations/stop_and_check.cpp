@@ -2,41 +2,30 @@
 
 #include "interaction/user_interface.hpp"
 #include "operations/probe_connection.hpp"
+#include "operations/probe_step.hpp"
 
 namespace velmor {
-
-namespace {
-// "Stop" and "CHECK" say nothing when the probe cannot be reached (the link has spoken already).
-class Silence final : public UserInterface {
-public:
-    Button showMessage(const Message&) override { return Button::Ok; }
-};
-} // namespace
 
 StopOutcome stopProbe(ProbeLink& link, UserInterface& ui, bool confirm) {
     if (confirm &&
         ui.showMessage({MessageKind::Warning, kStopQuestionText, Button::Ok | Button::Cancel}) != Button::Ok)
         return StopOutcome::Declined;
-    Silence silence;
-    auto connection = ProbeConnection::open(link, silence);
+    auto connection = ProbeConnection::open(link, ui, false);
     if (!connection)
         return StopOutcome::ConnectionFailed;
-    link.stop();
+    runStep(TextId::StopFailed, [&] { link.stop(); });
     connection->close();
     ui.inform(kProbeStoppedText);
     return StopOutcome::Stopped;
 }
 
-std::optional<SensorCheckText> checkSensors(ProbeLink& link) {
-    Silence silence;
-    auto connection = ProbeConnection::open(link, silence);
+std::optional<SensorCheckText> checkSensors(ProbeLink& link, UserInterface& ui) {
+    auto connection = ProbeConnection::open(link, ui, false);
     if (!connection)
         return std::nullopt;
-    const auto answer = link.readSensors();
+    const auto answer = runStep(TextId::SensorCheckFailed, [&] { return link.readSensors(); });
     connection->close();
-    if (!answer)
-        return std::nullopt;
-    return formatSensorCheck(*answer);
+    return formatSensorCheck(answer);
 }
 
 } // namespace velmor

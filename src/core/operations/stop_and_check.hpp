@@ -15,11 +15,12 @@ inline constexpr const char* kProbeStoppedText = "The probe has been stopped.";
 enum class StopOutcome { Declined, ConnectionFailed, Stopped };
 
 // Asks "Stop the probe ?" unless `confirm` is false (the caller asked already); sends nothing without OK. A
-// failed connection is not reported, beyond what the link says while connecting.
+// failed connection says only why the probe could not be opened (no "Connexion Failed !"); a stop the
+// probe refuses throws LinkError (StopFailed).
 StopOutcome stopProbe(ProbeLink& link, UserInterface& ui, bool confirm = true);
 
-// The probe's current sensor data as the check window shows it; nothing when the probe cannot be reached or
-// does not answer (no message: the window keeps what it shows).
-std::optional<SensorCheckText> checkSensors(ProbeLink& link);
+// The probe's current sensor data as the check window shows it; nothing when the probe cannot be reached
+// (the window keeps what it shows). A sensor request that fails throws LinkError (SensorCheckFailed).
+std::optional<SensorCheckText> checkSensors(ProbeLink& link, UserInterface& ui);
 
 } // namespace velmor

@@ -2,6 +2,8 @@
 
 #include "interaction/progress_window.hpp"
 
+#include <algorithm>
+
 namespace velmor {
 
 WorkflowStatus::~WorkflowStatus() {
@@ -19,6 +21,12 @@ void WorkflowStatus::show(const std::string& text) {
 void WorkflowStatus::progress(int percent) {
     if (window_)
         window_->setProgress(percent);
+}
+
+ProbeLink::EraseWaitObserver WorkflowStatus::eraseWait(Milliseconds timeOut) {
+    return [this, timeOut](Milliseconds waited) {
+        progress(static_cast<int>(std::min<long long>(100, waited.count() * 100 / timeOut.count())));
+    };
 }
 
 } // namespace velmor

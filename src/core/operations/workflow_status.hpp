@@ -1,14 +1,14 @@
 #pragma once
 // The status line and progress bar of the window a configuration workflow runs in (the parameter dialog),
-// and the message more than one of them shows.
+// and how an erase's wait shows on it.
+
+#include "link/probe_link.hpp"
 
 #include <string>
 
 namespace velmor {
 
 class ProgressWindow;
-
-inline constexpr const char* kCommunicationFailureText = "Communication failure";
 
 // Shows the workflow's steps; clears the text and sets the bar to 0 when the workflow ends, however it ends.
 // Without a window it shows nothing.
@@ -21,6 +21,8 @@ public:
 
     void show(const std::string& text);
     void progress(int percent);
+    // Moves the bar with the time an erase has waited out of its time-out, so a long erase is seen to go on.
+    ProbeLink::EraseWaitObserver eraseWait(Milliseconds timeOut);
 
 private:
     ProgressWindow* window_;

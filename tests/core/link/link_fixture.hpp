@@ -35,7 +35,7 @@ protected:
         SimulatedProbe::Options options;
         options.faults = faults;
         probe = std::make_unique<SimulatedProbe>(clock, std::move(state), options);
-        link = std::make_unique<ProbeLink>(*probe, clock, pump, ui);
+        link = std::make_unique<ProbeLink>(*probe, clock, pump);
     }
     // A probe holding exactly `records` records and no longer acquiring.
     SimulatedProbeState stoppedWith(int records, int sensors = 1, int period = 15) {

@@ -2,7 +2,10 @@
 
 #include "core/link/link_fixture.hpp"
 #include "link/link_error.hpp"
+#include "core/link/scripted_transport.hpp"
 #include "link/probe_protocol.hpp"
+
+#include <functional>
 
 using namespace velmor;
 using namespace velmor::test;
@@ -21,30 +24,25 @@ TEST_F(LinkTest, ConnectAsksOnlyTheIdentity) {
     EXPECT_TRUE(probe->requests()[0].in);
     EXPECT_EQ(probe->requests()[0].request, 0x1E);
     EXPECT_EQ(probe->requests()[0].data, bytes("IDTREVON"));
-    EXPECT_TRUE(ui.messages.empty());
-    EXPECT_TRUE(link->open()); // a device already open counts as opened
-    EXPECT_EQ(link->lastStatus(), usb_status::kSuccess);
 }
 
-TEST_F(LinkTest, ConnectionRefusals) {
-    struct Case {
-        ProbeFault fault;
-        std::vector<std::string> messages;
+TEST_F(LinkTest, ConnectionRefusalsComeBackAsValues) {
+    const std::pair<ProbeFault, ConnectFailure> cases[] = {
+        {ProbeFault::Absent, ConnectFailure::NotFound},
+        {ProbeFault::AccessDenied, ConnectFailure::CannotOpen},
+        {ProbeFault::Busy, ConnectFailure::CannotOpen},
+        {ProbeFault::WrongMaker, ConnectFailure::NotTheMaker},
+        {ProbeFault::SilentToIdentity, ConnectFailure::NoIdentity},
+        {ProbeFault::IdentityWrongCase, ConnectFailure::NoIdentity},
+        {ProbeFault::IdentityShort, ConnectFailure::NoIdentity},
     };
-    const Case cases[] = {
-        {ProbeFault::Absent, {"USB Peripheral Not Found."}},
-        {ProbeFault::AccessDenied, {"Cannot Open USB Driver.", englishText({TextId::AccessDeniedReason, {""}})}},
-        {ProbeFault::Busy, {"Cannot Open USB Driver.", englishText({TextId::DeviceBusyReason, {""}})}},
-        {ProbeFault::WrongMaker, {}},
-        {ProbeFault::SilentToIdentity, {}},
-        {ProbeFault::IdentityWrongCase, {}},
-        {ProbeFault::IdentityShort, {}},
-    };
-    for (const Case& c : cases) {
-        ui.messages.clear();
-        make(unsigned(c.fault));
-        EXPECT_FALSE(link->connect()) << unsigned(c.fault);
-        EXPECT_EQ(ui.texts(), c.messages) << unsigned(c.fault);
+    for (const auto& [fault, failure] : cases) {
+        make(unsigned(fault));
+        const ConnectResult result = link->connect();
+        EXPECT_FALSE(result) << unsigned(fault);
+        EXPECT_EQ(result.failure, failure) << unsigned(fault);
+        if (fault == ProbeFault::Busy)
+            EXPECT_EQ(result.status, usb_status::kBusy);
     }
 }
 
@@ -52,6 +50,8 @@ TEST_F(LinkTest, NameCheckRefusesBeforeAnyRequest) {
     make(unsigned(ProbeFault::WrongMaker));
     EXPECT_FALSE(link->connect());
     EXPECT_TRUE(probe->requests().empty());
+    EXPECT_FALSE(probe->isOpen()) << "a device that is not the probe is not kept open";
+    ASSERT_TRUE(probe->openDevice(0).ok());
     EXPECT_EQ(link->friendlyName(), "Generic USB Serial Device");
 }
 
@@ -82,17 +82,72 @@ TEST_F(LinkTest, VersionDecidesWhetherTheCounterIsAsked) {
     }
 }
 
-TEST_F(LinkTest, FailedRequestsGiveNeutralResults) {
-    make();
-    connect();
-    probe->options().faults = unsigned(ProbeFault::EraseNeverEnds);
-    ASSERT_TRUE(probe->vendorOut(0x1C, {}).ok()); // the probe is now busy for ever
-    EXPECT_EQ(link->readVersion(), std::nullopt);
-    EXPECT_EQ(link->readCounter(), 0);
-    EXPECT_EQ(link->readMeasurementCount(), 0);
-    EXPECT_EQ(link->readClock(), 0.0);
-    EXPECT_FALSE(link->readSensors());
-    EXPECT_EQ(link->readCounterIfSupported(""), 0);
+TEST_F(LinkTest, AFailedOrShortRequestIsAnErrorNamingIt) {
+    // Every command, on a probe that stalls its request: never a neutral value taken for an answer.
+    struct Case {
+        std::uint8_t code;
+        std::function<void(ProbeLink&)> command;
+    };
+    const Case cases[] = {
+        {0x19, [](ProbeLink& l) { l.readVersion(); }},
+        {0x31, [](ProbeLink& l) { l.readCounter(); }},
+        {0x1A, [](ProbeLink& l) { l.readMeasurementCount(); }},
+        {0x13, [](ProbeLink& l) { l.readClock(); }},
+        {0x14, [](ProbeLink& l) { l.readClock(); }},
+        {0x11, [](ProbeLink& l) { l.writeClock(*encodeDateTime(2021, 3, 1, 9, 5)); }},
+        {0x12, [](ProbeLink& l) { l.writeClock(*encodeDateTime(2021, 3, 1, 9, 5)); }},
+        {0x15, [](ProbeLink& l) { l.start(); }},
+        {0x16, [](ProbeLink& l) { l.stop(); }},
+        {0x1D, [](ProbeLink& l) { l.deleteHeader(); }},
+        {0x1C, [](ProbeLink& l) { l.deleteMemory(); }},
+        {0x30, [](ProbeLink& l) { l.readSensors(); }},
+        {0x20, [](ProbeLink& l) { l.readHeader(HeaderValues{}); }},
+        {0x18,
+         [](ProbeLink& l) {
+             HeaderValues header;
+             header.masterField(master::kSensorNumber) = "1";
+             l.writeHeader(header, Labels::english());
+         }},
+    };
+    for (const Case& c : cases) {
+        SimulatedProbe::Options options;
+        options.stalledRequest = c.code;
+        link.reset();
+        probe = std::make_unique<SimulatedProbe>(clock, SimulatedProbeState::demo(clock.localNow()), options);
+        link = std::make_unique<ProbeLink>(*probe, clock, pump);
+        connect();
+        try {
+            c.command(*link);
+            ADD_FAILURE() << "no error for request " << int(c.code);
+        } catch (const LinkError& error) {
+            EXPECT_NE(std::string(error.what()).find(requestName(c.code) + " to the probe failed"),
+                      std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(probe->requests().back().request, c.code) << "nothing sent after the failed request";
+    }
+
+    // Answers shorter than the protocol's are refused, the bytes that did not come never read.
+    struct ShortAnswer : ScriptedTransport {
+        UsbStatus vendorIn(std::uint8_t request, Bytes& buffer) override {
+            if (request == probe::kRequestId)
+                return ScriptedTransport::vendorIn(request, buffer);
+            buffer.assign(1, '7');
+            return usb_status::kSuccess;
+        }
+    } shortAnswers;
+    ProbeLink shortLink(shortAnswers, clock, pump);
+    ASSERT_TRUE(shortLink.connect());
+    EXPECT_EQ(shortLink.readVersion(), "7."); // one character is a version
+    for (const auto& command : std::vector<std::function<void()>>{
+             [&] { shortLink.readMeasurementCount(); }, [&] { shortLink.readCounter(); },
+             [&] { shortLink.readClock(); }, [&] { shortLink.readSensors(); }})
+        EXPECT_THROW(
+            try { command(); } catch (const LinkError& error) {
+                EXPECT_NE(std::string(error.what()).find("with 1 bytes instead of"), std::string::npos);
+                throw;
+            },
+            LinkError);
 }
 
 TEST_F(LinkTest, ClockBytes) {
@@ -118,6 +173,14 @@ TEST_F(LinkTest, ClockBytes) {
     EXPECT_EQ(sent[1].data, (Bytes{1, 3, 21}));
     EXPECT_EQ(sent[3].data, (Bytes{31, 12, 0}));
     EXPECT_NEAR(probe->probeNow(), *encodeDateTime(2000, 12, 31, 23, 59, 58), 1e-6);
+
+    // The year byte holds 2000 to 2255: any other year would be stored as another one, so nothing is sent.
+    probe->clearRequests();
+    EXPECT_THROW(link->writeClock(*encodeDateTime(1999, 12, 31, 23, 0)), LinkError);
+    EXPECT_THROW(link->writeClock(*encodeDateTime(2256, 1, 1, 0, 0)), LinkError);
+    EXPECT_TRUE(probe->requests().empty());
+    link->writeClock(*encodeDateTime(2255, 12, 31, 23, 59));
+    EXPECT_EQ(probe->requests()[1].data, (Bytes{31, 12, 255}));
 }
 
 TEST_F(LinkTest, StartStopAndCountsAreEmptyOrBigEndianRequests) {
@@ -196,9 +259,7 @@ TEST_F(LinkTest, HeaderWithoutSensorCountSendsNothing) {
 TEST_F(LinkTest, SensorCheck) {
     make();
     connect();
-    const auto answer = link->readSensors();
-    ASSERT_TRUE(answer);
-    const SensorCheckText text = formatSensorCheck(*answer);
+    const SensorCheckText text = formatSensorCheck(link->readSensors());
     EXPECT_EQ(text.logLine, "Sensor #1 : OK");
     EXPECT_TRUE(text.memo.starts_with("0\t"));
     EXPECT_TRUE(text.memo.ends_with("\r\n\r\n"));

@@ -39,7 +39,7 @@ TEST_F(LinkTest, HeaderStreamOfOneSensor) {
     connect();
     HeaderValues header;
     header.field(2, 0) = "kept";
-    header = link->readHeader(header).value();
+    header = link->readHeader(header);
     EXPECT_EQ(header.masterField(master::kSensorNumber), "1");
     EXPECT_EQ(header.masterField(master::kProbeNumber), "R1042");
     EXPECT_EQ(header.masterField(master::kComment), "Demonstration probe\tBasement, north wall");
@@ -90,7 +90,7 @@ TEST_F(LinkTest, MemoryRecordsAreHandedUpWithoutPreambleOrPadding) {
     for (const Case& c : cases) {
         ScriptedTransport scripted;
         scripted.memoryBuffers = buffers(c.stream, c.bufferSize);
-        ProbeLink scriptedLink(scripted, clock, pump, ui);
+        ProbeLink scriptedLink(scripted, clock, pump);
         ASSERT_TRUE(scriptedLink.connect());
         HeaderValues header;
         header.masterField(master::kSensorNumber) = std::to_string(c.sensors);
@@ -109,7 +109,7 @@ TEST_F(LinkTest, MemoryStreamOfEverySensorCountArrivesWhole) {
         make(stoppedWith(700, sensors));
         connect();
         HeaderValues header;
-        header = link->readHeader(header).value();
+        header = link->readHeader(header);
         const Memory memory = readMemory(header, 700);
         EXPECT_EQ(memory.transfer.recordsStored, 700);
         EXPECT_FALSE(memory.transfer.cancelled);
@@ -121,7 +121,7 @@ TEST_F(LinkTest, MemoryStreamWithMoreRecordsThanAnnounced) {
     make(stoppedWith(50, 2));
     connect();
     HeaderValues header;
-    header = link->readHeader(header).value();
+    header = link->readHeader(header);
     const std::string all = readMemory(header, 50).records;
     long received = -1;
     const Memory memory = readMemory(header, 40, {[&](long records) { received = records; }, {}});
@@ -145,7 +145,7 @@ TEST_F(LinkTest, APacedProbeTakesItsTimeAndTheStreamWaitsForIt) {
     SimulatedProbe::Options options;
     options.bytesPerSecond = 64000; // one buffer a millisecond
     probe = std::make_unique<SimulatedProbe>(clock, stoppedWith(1000, 1), options);
-    link = std::make_unique<ProbeLink>(*probe, clock, pump, ui);
+    link = std::make_unique<ProbeLink>(*probe, clock, pump);
     connect();
     HeaderValues header = simulatedHeader({});
     const Milliseconds before = clock.elapsed();
@@ -172,7 +172,7 @@ TEST_F(LinkTest, LateEventsChangeNothing) {
     make(stoppedWith(20), unsigned(ProbeFault::EventsAfterEnd));
     connect();
     HeaderValues header;
-    header = link->readHeader(header).value();
+    header = link->readHeader(header);
     const Memory first = readMemory(header, 20);
     EXPECT_EQ(probe->deliverCompletions(), 3u);
     EXPECT_FALSE(link->streaming());
@@ -190,14 +190,20 @@ TEST_F(LinkTest, AStreamAskedForWhileOneRunsIsRefusedWithoutAWordToTheProbe) {
     make(stoppedWith(500, 1));
     connect();
     const HeaderValues header = simulatedHeader({});
-    std::optional<std::optional<HeaderValues>> nested;
+    std::optional<std::string> nested;
     pump.onPump = [&] {
-        if (!nested)
-            nested = link->readHeader(header);
+        if (nested)
+            return;
+        try {
+            link->readHeader(header);
+            nested = "read";
+        } catch (const LinkError& error) {
+            nested = error.what();
+        }
     };
     const Memory memory = readMemory(header, 500);
     ASSERT_TRUE(nested.has_value());
-    EXPECT_FALSE(nested->has_value());
+    EXPECT_NE(nested->find("another transfer"), std::string::npos) << *nested;
     EXPECT_EQ(memory.transfer.recordsStored, 500);
     ASSERT_EQ(probe->requests().size(), 1u);
     EXPECT_EQ(probe->requests()[0].request, probe::kReadMemory);
@@ -222,7 +228,7 @@ TEST_F(LinkTest, UntrustworthyStreamsAreClearErrorsAndTheNextConnectRecovers) {
         const HeaderValues before = header;
         try {
             if (c.header)
-                header = link->readHeader(header).value();
+                header = link->readHeader(header);
             else
                 readMemory(header, 200);
             ADD_FAILURE() << "no error for fault " << unsigned(c.fault);
@@ -235,11 +241,11 @@ TEST_F(LinkTest, UntrustworthyStreamsAreClearErrorsAndTheNextConnectRecovers) {
         probe->options().faults = 0;
         if (c.fault == ProbeFault::UnpluggedMidStream) {
             EXPECT_FALSE(link->connect()); // gone until plugged in again
-            EXPECT_EQ(ui.texts().back(), "USB Peripheral Not Found.");
+            EXPECT_EQ(link->connect().failure, ConnectFailure::NotFound);
             continue;
         }
         ASSERT_TRUE(link->connect());
-        header = link->readHeader(header).value();
+        header = link->readHeader(header);
         EXPECT_EQ(readMemory(header, 200).transfer.recordsStored, 200);
     }
 }
@@ -249,7 +255,7 @@ TEST_F(LinkTest, EraseWaitsForTheIdentity) {
         std::uint8_t request;
         Milliseconds delay;
         bool neverEnds;
-        bool result;
+        bool finished;
         Milliseconds waited;
     };
     const Case cases[] = {
@@ -264,12 +270,22 @@ TEST_F(LinkTest, EraseWaitsForTheIdentity) {
         options.faults = c.neverEnds ? unsigned(ProbeFault::EraseNeverEnds) : 0;
         link.reset();
         probe = std::make_unique<SimulatedProbe>(clock, SimulatedProbeState::demo(clock.localNow()), options);
-        link = std::make_unique<ProbeLink>(*probe, clock, pump, ui);
+        link = std::make_unique<ProbeLink>(*probe, clock, pump);
         connect();
         const Milliseconds before = clock.elapsed();
         const long pumpsBefore = pump.pumps;
-        const bool done = c.request == 0x1D ? link->deleteHeader() : link->deleteMemory();
-        EXPECT_EQ(done, c.result);
+        std::vector<Milliseconds> heard;
+        const auto waiting = [&](Milliseconds waited) { heard.push_back(waited); };
+        bool finished = true;
+        try {
+            c.request == 0x1D ? link->deleteHeader(waiting) : link->deleteMemory(waiting);
+        } catch (const LinkError& error) {
+            finished = false;
+            EXPECT_NE(std::string(error.what()).find("did not answer again within"), std::string::npos);
+        }
+        EXPECT_EQ(finished, c.finished);
+        // The wait is told before each nap: a window or the terminal can show that it goes on.
+        EXPECT_EQ(heard.size(), static_cast<std::size_t>(c.waited.count() / 1000));
         EXPECT_EQ(clock.elapsed() - before, c.waited);
         EXPECT_EQ(pump.pumps > pumpsBefore, c.waited.count() > 0); // the program stays responsive meanwhile
         EXPECT_EQ(probe->requests()[0].request, c.request);
@@ -280,7 +296,7 @@ TEST_F(LinkTest, EraseWaitsForTheIdentity) {
 TEST_F(LinkTest, ErasedHeaderIsReadBackEmptyAndAWrittenOneWhole) {
     make();
     connect();
-    ASSERT_TRUE(link->deleteHeader());
+    link->deleteHeader();
     HeaderValues header;
     ASSERT_THROW(link->readHeader(header), ConversionError); // no sensor count any more
 
@@ -291,6 +307,6 @@ TEST_F(LinkTest, ErasedHeaderIsReadBackEmptyAndAWrittenOneWhole) {
     link->writeHeader(written, Labels::english());
     written.copyHeaderReference();
     HeaderValues read = written;
-    read = link->readHeader(read).value();
+    read = link->readHeader(read);
     EXPECT_TRUE(read.headerMatchesReference());
 }

@@ -11,7 +11,7 @@
 
 namespace velmor::test {
 
-class ScriptedTransport final : public Transport {
+class ScriptedTransport : public Transport {
 public:
     using Bytes = std::vector<std::uint8_t>;
     // The buffers each endpoint sends once reading starts.

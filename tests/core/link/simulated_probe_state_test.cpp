@@ -13,9 +13,9 @@ TEST_F(LinkTest, AProbeInitialisedInOneRunIsReadInTheNext) {
     written.masterField(master::kProbeNumber) = "100%\x01";
     {
         auto first = SimulatedProbe::fromFile(clock, stateFile, {});
-        ProbeLink firstLink(*first, clock, pump, ui);
+        ProbeLink firstLink(*first, clock, pump);
         ASSERT_TRUE(firstLink.connect());
-        ASSERT_TRUE(firstLink.deleteHeader());
+        firstLink.deleteHeader();
         firstLink.writeHeader(written, Labels::english());
         firstLink.stop();
         firstLink.disconnect();
@@ -24,10 +24,10 @@ TEST_F(LinkTest, AProbeInitialisedInOneRunIsReadInTheNext) {
     clock.advance(std::chrono::hours(2));
 
     auto second = SimulatedProbe::fromFile(clock, stateFile, {});
-    ProbeLink secondLink(*second, clock, pump, ui);
+    ProbeLink secondLink(*second, clock, pump);
     ASSERT_TRUE(secondLink.connect());
     HeaderValues read;
-    read = secondLink.readHeader(read).value();
+    read = secondLink.readHeader(read);
     EXPECT_EQ(read.masterField(master::kProbeNumber), "100%\x01");
     EXPECT_EQ(read.masterField(master::kComment), "Line one\tsemi-colon free"); // cut at the ";"
     const int stored = secondLink.readMeasurementCount();
@@ -46,7 +46,7 @@ TEST_F(LinkTest, AStateFileThatCannotBeWrittenIsAnErrorNotACrash) {
     std::ofstream(directory / "plain-file") << "x";
     auto probe = SimulatedProbe::fromFile(clock, directory / "plain-file" / "probe.state", {});
     {
-        ProbeLink link(*probe, clock, pump, ui);
+        ProbeLink link(*probe, clock, pump);
         EXPECT_THROW(link.connect(), FileError); // told once, where it can be shown
     } // the link's last release has nobody to tell: it must not end the program
 }

@@ -3,6 +3,7 @@
 #include "base/errors.hpp"
 #include "core/link/link_fixture.hpp"
 #include "core/link/scripted_transport.hpp"
+#include "link/link_error.hpp"
 #include "link/tracing_transport.hpp"
 
 #include <fstream>
@@ -30,11 +31,11 @@ TEST_F(LinkTest, TheTraceHasOneLinePerRequestAndStreamEvent) {
         std::vector<std::uint8_t>(48, 0x00)};
     const auto file = directory / "trace.txt";
     TracingTransport traced(std::move(scripted), clock, file);
-    ProbeLink tracedLink(traced, clock, pump, ui);
+    ProbeLink tracedLink(traced, clock, pump);
     clock.advance(Milliseconds{5});
     ASSERT_TRUE(tracedLink.connect());
     clock.advance(Milliseconds{20});
-    EXPECT_EQ(tracedLink.readMeasurementCount(), 0);
+    EXPECT_THROW(tracedLink.readMeasurementCount(), LinkError); // the trace shows why
     HeaderValues header;
     header.masterField(master::kSensorNumber) = "0";
     EXPECT_EQ(tracedLink.readMemory(header, 1, [](std::span<const std::uint8_t>) {}).recordsStored, 1);

@@ -21,7 +21,7 @@ class ConfigureProbeTest : public LinkTest {
 protected:
     // The probe's own parameters, as "Keep" would bring them.
     void readHeader() {
-        const auto read = prepareInitialization(*link, ui, std::nullopt, clock.localNow(), header, "");
+        const auto read = prepareInitialization(*link, ui, std::nullopt, clock.localNow(), header);
         ASSERT_TRUE(read);
         header = read->header;
         probe->clearRequests();
@@ -57,7 +57,7 @@ protected:
 TEST_F(ConfigureProbeTest, ModifyWritesWholeMinutesAndKeepWritesNoClock) {
     make();
     const DateTime pressedAt = *encodeDateTime(2026, 3, 1, 9, 5, 42);
-    auto facts = prepareInitialization(*link, ui, wholeMinutes(pressedAt), pressedAt, header, "");
+    auto facts = prepareInitialization(*link, ui, wholeMinutes(pressedAt), pressedAt, header);
     ASSERT_TRUE(facts);
     header = facts->header;
     const auto& log = probe->requests();
@@ -75,7 +75,7 @@ TEST_F(ConfigureProbeTest, ModifyWritesWholeMinutesAndKeepWritesNoClock) {
     EXPECT_FALSE(probe->isOpen());
 
     probe->clearRequests();
-    facts = prepareInitialization(*link, ui, std::nullopt, pressedAt + 1, header, "");
+    facts = prepareInitialization(*link, ui, std::nullopt, pressedAt + 1, header);
     ASSERT_TRUE(facts);
     header = facts->header;
     EXPECT_FALSE(sent(0x11));
@@ -165,7 +165,8 @@ TEST_F(ConfigureProbeTest, InitializationWritesVerifiesErasesAndStarts) {
     EXPECT_EQ(outcome, InitializeOutcome::Initialized);
     // Stop, erase the parameters, send them, read them back, let go; connect again, erase the memory, start.
     EXPECT_EQ(codes(), (std::vector<std::uint8_t>{0x16, 0x1D, 0x18, 0x20, 0x1F, 0x1C, 0x15, 0x1F}));
-    EXPECT_EQ(statuses, (std::vector<std::string>{"Deleting Parameters...", "Sending Parameters...",
+    EXPECT_EQ(statuses, (std::vector<std::string>{"Stopping the Probe...", "Deleting Parameters...",
+                                                  "Sending Parameters...",
                                                   "Checking Parameters...", "Deleting Data Memory...",
                                                   "Starting Acquisition ...", ""}));
     EXPECT_EQ(ui.texts().back(), kInitializationDoneText);
@@ -177,46 +178,37 @@ TEST_F(ConfigureProbeTest, InitializationWritesVerifiesErasesAndStarts) {
     EXPECT_FALSE(probe->isOpen());
 }
 
-TEST_F(ConfigureProbeTest, FailuresLeaveTheProbeStoppedAndReleased) {
+TEST_F(ConfigureProbeTest, AnEraseThatNeverEndsSaysWhatTheProbeHolds) {
     struct Case {
         ProbeFaults fault;
-        InitializeOutcome outcome;
-        std::vector<std::string> messages; // after the confirmation
-        std::vector<MessageKind> kinds;
+        const char* message;
         bool memoryErased;
     } cases[] = {
         {unsigned(ProbeFault::EraseNeverEnds),
-         InitializeOutcome::HeaderEraseFailed,
-         {kCommunicationFailureText, kInitializationFailedText},
-         {MessageKind::Error, MessageKind::Information},
-         false},
-        {unsigned(ProbeFault::GarbledParameters),
-         InitializeOutcome::VerificationFailed,
-         {kInitializationFailedText},
-         {MessageKind::Information},
+         "Erasing the probe's parameters failed: the probe did not answer again within 12 s of the erase. Its "
+         "parameters may be erased: write them again before it records.",
          false},
         {unsigned(ProbeFault::MemoryEraseNeverEnds),
-         InitializeOutcome::MemoryEraseFailed,
-         {kCommunicationFailureText},
-         {MessageKind::Error},
+         "Erasing the probe's memory failed: the probe did not answer again within 180 s of the erase. The probe "
+         "holds its new parameters but is NOT recording: initialise it again.",
          true},
     };
     for (const Case& c : cases) {
         make();
         readHeader();
         probe->options().faults = c.fault;
-        EXPECT_EQ(initialize(), c.outcome);
-        std::vector<std::string> texts = ui.texts();
-        texts.erase(texts.begin()); // the confirmation
-        std::vector<MessageKind> messageKinds = kinds();
-        messageKinds.erase(messageKinds.begin());
-        EXPECT_EQ(texts, c.messages);
-        EXPECT_EQ(messageKinds, c.kinds);
+        std::string message;
+        try {
+            initialize();
+        } catch (const LinkError& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(ui.texts().size(), 1u) << "the confirmation only";
         EXPECT_FALSE(probe->state().acquiring);
         EXPECT_FALSE(sent(0x15)) << "never started";
         EXPECT_EQ(sent(0x1C), c.memoryErased);
         EXPECT_FALSE(probe->isOpen());
-        EXPECT_EQ(probe->requests().back().request, 0x1F);
         EXPECT_EQ(started, 0);
         EXPECT_EQ(status.operation, "");
         EXPECT_EQ(status.progress, 0);
@@ -255,9 +247,9 @@ TEST_F(ConfigureProbeTest, WriteProbeReplacesParametersWithoutStoppingTheProbe) 
     readHeader();
     const int recordsBefore = probe->storedRecords();
     header.masterField(master::kComment) = "Cellar, north wall";
-    EXPECT_EQ(writeProbeParameters(*link, ui, &status, header, Labels::english()),
-              WriteParametersOutcome::Written);
-    EXPECT_EQ(codes(), (std::vector<std::uint8_t>{0x1D, 0x18, 0x1F}));
+    EXPECT_EQ(writeProbeParameters(*link, ui, &status, header, Labels::english()), WriteParametersOutcome::Written);
+    // Erased, written and read back to be compared; the probe is never stopped.
+    EXPECT_EQ(codes(), (std::vector<std::uint8_t>{0x1D, 0x18, 0x20, 0x1F}));
     EXPECT_EQ(ui.texts(), std::vector<std::string>{kParametersDoneText});
     EXPECT_TRUE(probe->state().acquiring);
     EXPECT_GE(probe->storedRecords(), recordsBefore);
@@ -267,16 +259,15 @@ TEST_F(ConfigureProbeTest, WriteProbeReplacesParametersWithoutStoppingTheProbe) 
     probe->options().faults = unsigned(ProbeFault::EraseNeverEnds);
     ui.messages.clear();
     probe->clearRequests();
-    EXPECT_EQ(writeProbeParameters(*link, ui, &status, header, Labels::english()),
-              WriteParametersOutcome::CommunicationFailure);
-    EXPECT_EQ(ui.texts(), std::vector<std::string>{kCommunicationFailureText});
+    EXPECT_THROW(writeProbeParameters(*link, ui, &status, header, Labels::english()), LinkError);
+    EXPECT_TRUE(ui.texts().empty());
     EXPECT_FALSE(sent(0x18));
     EXPECT_FALSE(probe->isOpen());
 }
 
 TEST_F(ConfigureProbeTest, ReadProbeFillsTheHeaderAndFacts) {
     make();
-    const auto read = readProbeParameters(*link, ui, &status, header, "");
+    const auto read = readProbeParameters(*link, ui, &status, header);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->header.masterField(master::kProbeNumber), "R1042");
     EXPECT_EQ(read->picVersion, "2.9");
@@ -289,17 +280,35 @@ TEST_F(ConfigureProbeTest, ReadProbeFillsTheHeaderAndFacts) {
 TEST_F(ConfigureProbeTest, NoConnectionIsReportedAndChangesNothing) {
     make(unsigned(ProbeFault::Absent));
     header.masterField(master::kSensorNumber) = "1";
-    EXPECT_FALSE(readProbeParameters(*link, ui, &status, header, ""));
-    EXPECT_EQ(writeProbeParameters(*link, ui, &status, header, Labels::english()),
-              WriteParametersOutcome::ConnectionFailed);
-    EXPECT_FALSE(prepareInitialization(*link, ui, std::nullopt, clock.localNow(), header, ""));
+    header.masterField(master::kIntegrationTime) = "15";
+    EXPECT_FALSE(readProbeParameters(*link, ui, &status, header));
+    EXPECT_EQ(writeProbeParameters(*link, ui, &status, header, Labels::english()), WriteParametersOutcome::ConnectionFailed);
+    EXPECT_FALSE(prepareInitialization(*link, ui, std::nullopt, clock.localNow(), header));
     EXPECT_FALSE(readProbeClock(*link, ui));
     EXPECT_EQ(stopProbe(*link, ui), StopOutcome::ConnectionFailed);
-    EXPECT_FALSE(checkSensors(*link));
-    // Each of the first four says so after the link's own message; Stop and CHECK stay silent.
+    EXPECT_FALSE(checkSensors(*link, ui));
+    // Each says why; the first four then say "Connexion Failed !", Stop and CHECK no more.
     const auto texts = ui.texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), englishPattern(TextId::PeripheralNotFound)), 6);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), englishPattern(TextId::ConnectionFailed)), 4);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), kProbeStoppedText), 0);
+}
+
+TEST_F(ConfigureProbeTest, AProbeThatCannotBeOpenedSaysWhy) {
+    const std::pair<ProbeFault, std::vector<std::string>> cases[] = {
+        {ProbeFault::AccessDenied,
+         {"Cannot Open USB Driver.", englishText({TextId::AccessDeniedReason, {""}}), "Connexion Failed !"}},
+        {ProbeFault::Busy,
+         {"Cannot Open USB Driver.", englishText({TextId::DeviceBusyReason, {""}}), "Connexion Failed !"}},
+        {ProbeFault::WrongMaker, {"Connexion Failed !"}},
+        {ProbeFault::SilentToIdentity, {"Connexion Failed !"}},
+    };
+    for (const auto& [fault, messages] : cases) {
+        make(unsigned(fault));
+        ui.messages.clear();
+        EXPECT_FALSE(ProbeConnection::open(*link, ui));
+        EXPECT_EQ(ui.texts(), messages) << unsigned(fault);
+    }
 }
 
 TEST_F(ConfigureProbeTest, StopAsksFirstAndSendsNothingOnCancel) {
@@ -319,7 +328,7 @@ TEST_F(ConfigureProbeTest, StopAsksFirstAndSendsNothingOnCancel) {
 
 TEST_F(ConfigureProbeTest, SensorCheckAndClock) {
     make();
-    const auto check = checkSensors(*link);
+    const auto check = checkSensors(*link, ui);
     ASSERT_TRUE(check);
     EXPECT_EQ(check->logLine, "Sensor #1 : OK");
     EXPECT_TRUE(check->memo.starts_with("0\t"));
