@@ -5,10 +5,10 @@
 #include "archive/schema.hpp"
 #include "archive/sha256.hpp"
 #include "base/errors.hpp"
+#include "files/open_export.hpp"
 #include "files/output_file.hpp"
 
 #include <cerrno>
-#include <sys/stat.h>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -60,13 +60,6 @@ std::string fromHex(const std::string& hex) {
 }
 } // namespace
 
-int localUtcOffsetMinutes(std::int64_t unixSeconds) {
-    const std::time_t moment = static_cast<std::time_t>(unixSeconds);
-    std::tm local{};
-    localtime_r(&moment, &local);
-    return static_cast<int>(local.tm_gmtoff / 60);
-}
-
 Archive::Archive(const std::string& url) : Archive(connectArchive(url)) {}
 
 Archive::Archive(std::unique_ptr<Database> database) : database_(std::move(database)) {
@@ -77,11 +70,8 @@ FileImport Archive::importFile(const std::filesystem::path& file, std::optional<
     // The whole file is read and parsed before the archive is touched: a damaged file changes nothing.
     const std::string bytes = wholeFile(file);
     const DownloadFile download = readDownloadFile(file, bytes);
-    if (!utcOffsetMinutes) {
-        struct stat status {};
-        utcOffsetMinutes = localUtcOffsetMinutes(stat(file.c_str(), &status) == 0 ? status.st_mtime
-                                                                                  : std::time(nullptr));
-    }
+    if (!utcOffsetMinutes)
+        utcOffsetMinutes = utcOffsetWhenWritten(file);
     FileImport result;
     result.sha256 = sha256Hex(bytes);
     result.probe = download.probe;

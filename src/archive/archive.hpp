@@ -96,7 +96,4 @@ private:
     std::unique_ptr<Database> database_;
 };
 
-// The computer's UTC offset in minutes at a given moment (seconds since 1970, UTC).
-int localUtcOffsetMinutes(std::int64_t unixSeconds);
-
 } // namespace velmor::archive
