@@ -67,17 +67,22 @@ Archive::Archive(std::unique_ptr<Database> database) : database_(std::move(datab
 }
 
 FileImport Archive::importFile(const std::filesystem::path& file, std::optional<int> utcOffsetMinutes) {
-    // The whole file is read and parsed before the archive is touched: a damaged file changes nothing.
+    // The whole file is read and parsed before the archive is touched: a damaged file changes nothing. A
+    // file already kept is known by its digest alone.
     const std::string bytes = wholeFile(file);
+    FileImport result;
+    result.sha256 = sha256Hex(bytes);
+    Database& db = *database_;
+    if (!db.query("SELECT probe, record_count FROM downloads WHERE sha256 = $1", {result.sha256}).empty()) {
+        result.outcome = FileImport::Outcome::AlreadyArchived;
+        return result;
+    }
     const DownloadFile download = readDownloadFile(file, bytes);
     if (!utcOffsetMinutes)
         utcOffsetMinutes = utcOffsetWhenWritten(file);
-    FileImport result;
-    result.sha256 = sha256Hex(bytes);
     result.probe = download.probe;
     result.records = static_cast<std::int64_t>(download.records.size());
 
-    Database& db = *database_;
     WriteTransaction transaction(db);
     const std::vector<Value> downloadValues = {
         result.sha256,
@@ -103,7 +108,7 @@ FileImport Archive::importFile(const std::filesystem::path& file, std::optional<
         return result;
     }
     const std::int64_t id = integer(inserted[0][0]);
-    db.stage(download.records);
+    const std::int64_t staged = db.stage(download.records);
     const Value period = optionalNumber(download.periodMinutes);
     // New records first: a concurrent import of an overlapping file waits here for the other's commit, so
     // the comparisons below see every record kept.
@@ -111,6 +116,10 @@ FileImport Archive::importFile(const std::filesystem::path& file, std::optional<
                               "period_minutes) SELECT $1, record_time, $2, blocks, radon, $3, $4 FROM incoming "
                               "WHERE true ON CONFLICT (probe, record_time) DO NOTHING",
                               {download.probe, id, download.launch, period});
+    if (result.added == staged) { // nothing was there before: no duplicate, no conflict
+        transaction.commit();
+        return result;
+    }
     result.duplicates = integer(db.query("SELECT COUNT(*) FROM incoming i JOIN records r ON r.probe = $1 AND "
                                          "r.record_time = i.record_time AND r.download_id <> $2 AND r.blocks = i.blocks",
                                          {download.probe, id})[0][0]);

@@ -46,8 +46,9 @@ public:
     virtual std::vector<Row> query(const std::string& sql, const std::vector<Value>& parameters = {}) = 0;
     // The first column of the first row of a query, as bytes.
     virtual std::optional<std::string> readBlob(const std::string& sql, const std::vector<Value>& parameters) = 0;
-    // Fills the session's staging table "incoming" (emptied first).
-    virtual void stage(const std::vector<StagedRecord>& records) = 0;
+    // Fills the session's staging table "incoming" (emptied first); returns the rows staged (a second
+    // record at the same time as one before it is left out).
+    virtual std::int64_t stage(const std::vector<StagedRecord>& records) = 0;
     // Starts a transaction that takes the archive's write lock at once, so two writers queue up.
     virtual void beginWrite() = 0;
     void commit() { execute("COMMIT"); }

@@ -154,7 +154,7 @@ std::optional<std::string> PostgresDatabase::readBlob(const std::string& sql, co
     return std::string(PQgetvalue(result.get(), 0, 0), static_cast<std::size_t>(PQgetlength(result.get(), 0, 0)));
 }
 
-void PostgresDatabase::stage(const std::vector<StagedRecord>& records) {
+std::int64_t PostgresDatabase::stage(const std::vector<StagedRecord>& records) {
     execute("TRUNCATE incoming", {});
     // A download lists each record time once; COPY into a table of its own keeps the first of two records
     // at the same time by going through a second step.
@@ -188,7 +188,7 @@ void PostgresDatabase::stage(const std::vector<StagedRecord>& records) {
         PQclear(rest);
     if (!copied)
         fail("the records");
-    execute("INSERT INTO incoming SELECT DISTINCT ON (record_time) record_time, blocks, radon FROM incoming_copy "
+    return execute("INSERT INTO incoming SELECT DISTINCT ON (record_time) record_time, blocks, radon FROM incoming_copy "
             "ORDER BY record_time, ctid",
             {});
 }

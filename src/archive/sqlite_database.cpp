@@ -127,16 +127,18 @@ std::optional<std::string> SqliteDatabase::readBlob(const std::string& sql, cons
     return bytes;
 }
 
-void SqliteDatabase::stage(const std::vector<StagedRecord>& records) {
+std::int64_t SqliteDatabase::stage(const std::vector<StagedRecord>& records) {
     execute("DELETE FROM incoming", {});
     // A download lists each record time once; a second record at the same time keeps the first.
     const std::string insert = "INSERT OR IGNORE INTO incoming (record_time, blocks, radon) VALUES ($1, $2, $3)";
+    std::int64_t staged = 0;
     for (const StagedRecord& record : records) {
         std::vector<Value> values{record.recordTime, Blob{record.blocks}, nullptr};
         if (record.radon)
             values[2] = *record.radon;
-        execute(insert, values);
+        staged += execute(insert, values);
     }
+    return staged;
 }
 
 void SqliteDatabase::beginWrite() {

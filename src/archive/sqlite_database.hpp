@@ -22,7 +22,7 @@ public:
     std::int64_t execute(const std::string& sql, const std::vector<Value>& parameters) override;
     std::vector<Row> query(const std::string& sql, const std::vector<Value>& parameters) override;
     std::optional<std::string> readBlob(const std::string& sql, const std::vector<Value>& parameters) override;
-    void stage(const std::vector<StagedRecord>& records) override;
+    std::int64_t stage(const std::vector<StagedRecord>& records) override;
     void beginWrite() override;
     void rollback() noexcept override;
 
