@@ -66,7 +66,8 @@ Archive::Archive(std::unique_ptr<Database> database) : database_(std::move(datab
     prepareSchema(*database_);
 }
 
-FileImport Archive::importFile(const std::filesystem::path& file, std::optional<int> utcOffsetMinutes) {
+FileImport Archive::importFile(const std::filesystem::path& file, std::optional<int> utcOffsetMinutes,
+                               const std::string& storedName) {
     // The whole file is read and parsed before the archive is touched: a damaged file changes nothing. A
     // file already kept is known by its digest alone.
     const std::string bytes = wholeFile(file);
@@ -86,7 +87,7 @@ FileImport Archive::importFile(const std::filesystem::path& file, std::optional<
     WriteTransaction transaction(db);
     const std::vector<Value> downloadValues = {
         result.sha256,
-        file.filename().string(),
+        storedName.empty() ? file.filename().string() : storedName,
         isoNowUtc(),
         download.probe,
         std::int64_t{download.sensorCount},

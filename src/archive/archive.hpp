@@ -75,7 +75,9 @@ public:
     // Imports one measurement file. `utcOffsetMinutes` is the computer's offset when the probe was read
     // (the offset at the file's modification time when not given). Throws velmor::Error for a damaged file
     // (nothing imported) and ArchiveError when the database fails (the archive as it was).
-    FileImport importFile(const std::filesystem::path& file, std::optional<int> utcOffsetMinutes = {});
+    // `storedName` is the name the archive lists it under (the file's own name when empty).
+    FileImport importFile(const std::filesystem::path& file, std::optional<int> utcOffsetMinutes = {},
+                          const std::string& storedName = {});
 
     std::vector<ProbeSummary> probes();
     std::vector<Campaign> campaigns(const std::string& probe = {});
