@@ -74,6 +74,7 @@ ArchiveWindow::ArchiveWindow(std::string url, std::filesystem::path workingFolde
     progress_ = new QProgressBar(this);
     status_ = new QLabel(this);
     status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto layout = new QVBoxLayout(this);
     layout->addWidget(filter_);
@@ -96,8 +97,8 @@ ArchiveWindow::ArchiveWindow(std::string url, std::filesystem::path workingFolde
     bottom->addWidget(progress_, 1);
     bottom->addWidget(cancel_);
     bottom->addWidget(close);
-    layout->addLayout(bottom);
     layout->addWidget(status_);
+    layout->addLayout(bottom);
     progress_->hide();
     cancel_->hide();
     resize(760, 560);

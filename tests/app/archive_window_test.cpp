@@ -1,0 +1,54 @@
+#include "app/archive/archive_window.hpp"
+#include "app/base/paths.hpp"
+#include "archive/archive.hpp"
+#include "files/measurement_loader.hpp"
+#include "support/files.hpp"
+
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace velmor {
+namespace {
+
+QTableWidget* table(ArchiveWindow& window, int index) {
+    return window.findChildren<QTableWidget*>().at(index);
+}
+
+// Files added off the window's thread land in the lists; the campaign chosen opens as a measurement file
+// that loads with every record of it. VELMOR_ARCHIVE_SHOT=FILE.png keeps a picture of the window.
+TEST(ArchiveWindow, ImportsOffItsThreadAndOpensACampaignAsAFile) {
+    test::TempDir dir;
+    const auto sample = std::filesystem::path(VELMOR_TEST_DATA) / "small.mra";
+    ArchiveWindow window("sqlite:" + (dir / "archive.sqlite").string(), dir.path());
+    window.showArchive();
+    QSignalSpy finished(&window, &ArchiveWindow::importFinished);
+    ASSERT_TRUE(window.addFiles({toQString(sample), toQString(dir / "missing.mra")}));
+    EXPECT_FALSE(window.addFiles({toQString(sample)})); // one import at a time
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(window.lastSummary().startsWith("2 of 2 files imported: 3 records added")) << window.lastSummary().toStdString();
+    EXPECT_TRUE(window.lastSummary().contains("missing.mra"));
+
+    ASSERT_EQ(table(window, 0)->rowCount(), 1);
+    EXPECT_EQ(table(window, 0)->item(0, 0)->text(), "R 0042");
+    table(window, 0)->selectRow(0);
+    // The third record cannot be dated (month 31): the half-hour gap it leaves starts a second campaign.
+    ASSERT_EQ(table(window, 1)->rowCount(), 2);
+    EXPECT_EQ(table(window, 1)->item(0, 2)->text(), "2");
+    if (const char* shot = std::getenv("VELMOR_ARCHIVE_SHOT"))
+        window.grab().save(QString::fromLocal8Bit(shot));
+
+    QSignalSpy opened(&window, &ArchiveWindow::openRequested);
+    table(window, 1)->selectRow(0);
+    QMetaObject::invokeMethod(table(window, 1), "cellDoubleClicked", Q_ARG(int, 0), Q_ARG(int, 0));
+    ASSERT_EQ(opened.count(), 1);
+    MeasurementData data;
+    ASSERT_EQ(loadMeasurementFile(toPath(opened.at(0).at(0).toString()), data), LoadResult::Loaded);
+    EXPECT_EQ(data.measurementCount, 2);
+}
+
+} // namespace
+} // namespace velmor
