@@ -87,33 +87,33 @@ class ArchiveTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
         if (GetParam() == Backend::Sqlite) {
-            url_ = "sqlite:" + (dir_ / "archive.sqlite").string();
+            url = "sqlite:" + (dir / "archive.sqlite").string();
             return;
         }
-        const char* server = std::getenv("VELMOR_TEST_POSTGRES_URL");
-        if (!server || !*server)
+        const char* given = std::getenv("VELMOR_TEST_POSTGRES_URL");
+        if (!given || !*given)
             GTEST_SKIP() << "VELMOR_TEST_POSTGRES_URL is not set: no PostgreSQL server to test on "
                             "(scripts/test starts one)";
-        server_ = server;
+        serverUrl = given;
         std::random_device seed;
-        database_ = "velmor_test_" + std::to_string(seed());
-        PostgresDatabase(server_).execute("CREATE DATABASE " + database_, {});
-        url_ = server_.substr(0, server_.rfind('/') + 1) + database_;
+        databaseName = "velmor_test_" + std::to_string(seed());
+        PostgresDatabase(serverUrl).execute("CREATE DATABASE " + databaseName, {});
+        url = serverUrl.substr(0, serverUrl.rfind('/') + 1) + databaseName;
     }
     void TearDown() override {
-        if (!database_.empty())
-            PostgresDatabase(server_).execute("DROP DATABASE IF EXISTS " + database_ + " WITH (FORCE)", {});
+        if (!databaseName.empty())
+            PostgresDatabase(serverUrl).execute("DROP DATABASE IF EXISTS " + databaseName + " WITH (FORCE)", {});
     }
     std::filesystem::path write(const std::string& name, const Download& d) {
-        const auto path = dir_ / name;
+        const auto path = dir / name;
         velmor::test::writeBytes(path, measurementFile(d));
         return path;
     }
 
-    velmor::test::TempDir dir_;
-    std::string url_;
-    std::string server_;
-    std::string database_;
+    velmor::test::TempDir dir;
+    std::string url;
+    std::string serverUrl;
+    std::string databaseName;
 };
 
 } // namespace velmor::archive::test

@@ -18,7 +18,7 @@ std::int64_t count(Archive& archive, const std::string& table) {
 // Overlapping downloads of one probe merge: the shared records are dropped as duplicates, a file imported
 // again adds nothing, and one record that differs is kept aside as a conflict, never written over.
 TEST_P(ArchiveTest, MergesOverlapsDropsDuplicatesAndKeepsConflictsAside) {
-    Archive archive(url_);
+    Archive archive(url);
     const auto first = write("first.mra", {.count = 100});
     const auto a = archive.importFile(first, 60);
     EXPECT_EQ(a.added, 100);
@@ -45,14 +45,14 @@ TEST_P(ArchiveTest, MergesOverlapsDropsDuplicatesAndKeepsConflictsAside) {
     EXPECT_EQ(conflicts[0].otherFrom, "second.mra");
 
     // The first file's records come back byte for byte: the kept record is the first one.
-    const auto out = dir_ / "out.mra";
+    const auto out = dir / "out.mra";
     archive.exportMeasurementFile("R0042", recordTimeOf(0), recordTimeOf(99), out);
     EXPECT_EQ(readBytes(out), readBytes(first));
 }
 
 // A new initialisation or a gap of more than one and a half periods starts a campaign.
 TEST_P(ArchiveTest, FindsCampaignsAsContiguousRuns) {
-    Archive archive(url_);
+    Archive archive(url);
     archive.importFile(write("a.mra", {.count = 40, .gapAfter = 19}), 60);
     archive.importFile(write("b.mra", {.launch = "20/01/26", .firstRecord = 2000, .count = 10}), 60);
     archive.importFile(write("other.mra", {.probe = "R0007", .count = 5}), 60);
@@ -74,11 +74,11 @@ TEST_P(ArchiveTest, FindsCampaignsAsContiguousRuns) {
 // A damaged file changes nothing; nor does an import that fails inside the database (on PostgreSQL the
 // server session is ended in the middle of it). The same file then imports whole.
 TEST_P(ArchiveTest, AFailedImportLeavesTheArchiveAsItWas) {
-    Archive archive(url_);
+    Archive archive(url);
     auto damaged = measurementFile({.count = 10});
     damaged.replace(damaged.rfind("\t0\t0\t0\t0\t0\r\n"), 3, "\tx\t");
-    velmor::test::writeBytes(dir_ / "damaged.mra", damaged);
-    EXPECT_THROW(archive.importFile(dir_ / "damaged.mra", 60), Error);
+    velmor::test::writeBytes(dir / "damaged.mra", damaged);
+    EXPECT_THROW(archive.importFile(dir / "damaged.mra", 60), Error);
 
     const auto file = write("good.mra", {.count = 30});
     if (GetParam() == Backend::Sqlite)
@@ -97,7 +97,7 @@ TEST_P(ArchiveTest, AFailedImportLeavesTheArchiveAsItWas) {
         EXPECT_NE(std::string(error.what()).find("refused"), std::string::npos) << error.what();
     }
 
-    Archive reopened(url_);
+    Archive reopened(url);
     EXPECT_EQ(count(reopened, "downloads"), 0);
     EXPECT_EQ(count(reopened, "records"), 0);
     reopened.database().execute("DROP TRIGGER fail" + std::string(GetParam() == Backend::Sqlite ? "" : " ON records"));
@@ -106,12 +106,12 @@ TEST_P(ArchiveTest, AFailedImportLeavesTheArchiveAsItWas) {
 
 // Two workstations importing the same overlapping files at once end with one copy of each record.
 TEST_P(ArchiveTest, ConcurrentImportsKeepOneCopyOfEachRecord) {
-    Archive{url_}; // the schema, made once
+    Archive{url}; // the schema, made once
     std::vector<std::filesystem::path> files;
     for (int n = 0; n < 6; ++n)
         files.push_back(write("part" + std::to_string(n) + ".mra", {.firstRecord = n * 50, .count = 100}));
     auto station = [&](bool reversed) {
-        Archive archive(url_);
+        Archive archive(url);
         for (std::size_t i = 0; i < files.size(); ++i)
             archive.importFile(files[reversed ? files.size() - 1 - i : i], 60);
     };
@@ -119,7 +119,7 @@ TEST_P(ArchiveTest, ConcurrentImportsKeepOneCopyOfEachRecord) {
     std::thread two(station, true);
     one.join();
     two.join();
-    Archive archive(url_);
+    Archive archive(url);
     EXPECT_EQ(count(archive, "downloads"), 6);
     EXPECT_EQ(count(archive, "records"), 350);
     EXPECT_EQ(count(archive, "conflicts"), 0);
@@ -127,7 +127,7 @@ TEST_P(ArchiveTest, ConcurrentImportsKeepOneCopyOfEachRecord) {
 
 // The kept raw files are hashed again: one changed behind the archive's back is named.
 TEST_P(ArchiveTest, VerifyNamesARawFileThatChanged) {
-    Archive archive(url_);
+    Archive archive(url);
     archive.importFile(write("a.mra", {.count = 5}), 60);
     archive.importFile(write("b.mra", {.probe = "R0001", .count = 5}), 60);
     EXPECT_TRUE(archive.verify().damaged.empty());
@@ -141,17 +141,17 @@ TEST_P(ArchiveTest, VerifyNamesARawFileThatChanged) {
 // An archive from a newer version is refused whole and left as it is.
 TEST_P(ArchiveTest, RefusesAnArchiveOfANewerVersion) {
     {
-        Archive archive(url_);
+        Archive archive(url);
         archive.importFile(write("a.mra", {.count = 5}), 60);
         archive.database().execute("UPDATE archive_meta SET value = '99' WHERE key = 'schema_version'");
     }
     try {
-        Archive newer(url_);
+        Archive newer(url);
         ADD_FAILURE() << "opened";
     } catch (const ArchiveError& error) {
         EXPECT_NE(std::string(error.what()).find("newer version"), std::string::npos) << error.what();
     }
-    auto database = connectArchive(url_);
+    auto database = connectArchive(url);
     EXPECT_EQ(schemaVersion(*database), 99);
     EXPECT_EQ(database->query("SELECT COUNT(*) FROM records")[0][0], "5");
 }
