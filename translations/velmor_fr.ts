@@ -272,6 +272,13 @@ courant. Voir velmor(1) et velmor-cli(1).
     </message>
 </context>
 <context>
+    <name>velmor::ArchiveAccess</name>
+    <message>
+        <source>The archive is busy with an import. Add these data later with File &gt; Add to Archive.</source>
+        <translation>Les archives sont occupées par une importation. Ajoutez ces données plus tard par Fichier &gt; Ajouter aux archives.</translation>
+    </message>
+</context>
+<context>
     <name>velmor::ArchiveWindow</name>
     <message>
         <source>Archive</source>

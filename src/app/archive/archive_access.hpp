@@ -26,6 +26,8 @@ Q_SIGNALS:
     void openRequested(const QString& file);
 
 private:
+    void addWorkingCopy(const std::filesystem::path& workingFile, const QString& storedName);
+
     ProgramFiles files_;
     QWidget* parent_;
     ArchiveWindow* window_ = nullptr;
