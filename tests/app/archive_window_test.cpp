@@ -1,4 +1,5 @@
 #include "app/archive/archive_window.hpp"
+#include "app_support.hpp"
 #include "app/base/paths.hpp"
 #include "archive/archive.hpp"
 #include "files/measurement_loader.hpp"
@@ -52,3 +53,40 @@ TEST(ArchiveWindow, ImportsOffItsThreadAndOpensACampaignAsAFile) {
 
 } // namespace
 } // namespace velmor
+
+namespace velmor::test {
+namespace {
+
+using ArchivedReading = ProgramFixture;
+
+// "Read All Data" adds the reading to the archive of velmor.ini, unless AddReadings=0.
+TEST_F(ArchivedReading, ReadAllDataAddsTheReadingUnlessTurnedOff) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        const auto store = directory / (on ? "on.sqlite" : "off.sqlite");
+        writeBytes(directory / "velmor.ini", "[ARCHIVE]\r\nUrl=sqlite:" + store.string() + "\r\nAddReadings=" +
+                                                 (on ? "1" : "0") + "\r\n");
+        probeState = stoppedWith(50, 1);
+        MainWindow& w = makeWindow();
+        w.show();
+        w.menu().read->trigger();
+        ASSERT_EQ(w.sessionState(), SessionState::Loaded);
+        auto windows = w.findChildren<ArchiveWindow*>();
+        if (!on) {
+            EXPECT_TRUE(windows.isEmpty() || !windows[0]->importRunning());
+            EXPECT_FALSE(std::filesystem::exists(store));
+            continue;
+        }
+        ASSERT_EQ(windows.size(), 1);
+        if (windows[0]->importRunning()) {
+            QSignalSpy finished(windows[0], &ArchiveWindow::importFinished);
+            ASSERT_TRUE(finished.wait(20000));
+        }
+        archive::Archive kept("sqlite:" + store.string());
+        ASSERT_EQ(kept.probes().size(), 1u);
+        EXPECT_EQ(kept.probes()[0].records, 50);
+    }
+}
+
+} // namespace
+} // namespace velmor::test
