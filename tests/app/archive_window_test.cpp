@@ -88,5 +88,18 @@ TEST_F(ArchivedReading, ReadAllDataAddsTheReadingUnlessTurnedOff) {
     }
 }
 
+// "Export" to a name ending in ".csv" writes the open-data table instead of the tab-separated one.
+TEST_F(ArchivedReading, ExportWritesCsvForACsvName) {
+    MainWindow& w = makeWindow();
+    w.openFile(toQString(std::filesystem::path(VELMOR_TEST_DATA) / "small.mra"));
+    dialogs.exportAnswers << toQString(directory / "out.csv");
+    w.menu().exportData->trigger();
+    const auto lines = splitLines(readBytes(directory / "out.csv"));
+    ASSERT_EQ(lines.size(), 5u); // the titles and the three records that can be dated (and the empty rest)
+    EXPECT_EQ(lines[0].substr(0, 12), "record,time,");
+    EXPECT_EQ(lines[1].substr(0, 21), "1,2014-02-03T13:50:09");
+    EXPECT_EQ(w.sessionState(), SessionState::Saved);
+}
+
 } // namespace
 } // namespace velmor::test
