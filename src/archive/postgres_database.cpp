@@ -92,11 +92,6 @@ PostgresDatabase::PostgresDatabase(const std::string& url) : shownUrl_(withoutPa
     execute("CREATE TEMP TABLE IF NOT EXISTS incoming (record_time BIGINT PRIMARY KEY, blocks BYTEA NOT NULL, "
             "radon DOUBLE PRECISION)",
             {});
-    // A download lists each record time once; COPY into a table of its own keeps the first of two records
-    // at the same time by going through a second step.
-    execute("CREATE TEMP TABLE IF NOT EXISTS incoming_copy (record_time BIGINT, blocks BYTEA, radon DOUBLE "
-            "PRECISION)",
-            {});
 }
 
 PostgresDatabase::~PostgresDatabase() {
@@ -160,9 +155,13 @@ std::optional<std::string> PostgresDatabase::readBlob(const std::string& sql, co
 }
 
 std::int64_t PostgresDatabase::stage(const std::vector<StagedRecord>& records) {
-    // DELETE rather than TRUNCATE: the tables are small, and TRUNCATE gives each a new file at every import.
-    execute("DELETE FROM incoming", {});
-    execute("DELETE FROM incoming_copy", {});
+    execute("TRUNCATE incoming", {});
+    // A download lists each record time once; COPY into a table of its own keeps the first of two records
+    // at the same time by going through a second step.
+    execute("CREATE TEMP TABLE IF NOT EXISTS incoming_copy (record_time BIGINT, blocks BYTEA, radon DOUBLE "
+            "PRECISION)",
+            {});
+    execute("TRUNCATE incoming_copy", {});
     Result start(PQexec(connection_, "COPY incoming_copy FROM STDIN"), PQclear);
     if (PQresultStatus(start.get()) != PGRES_COPY_IN)
         fail("the records");
