@@ -46,9 +46,9 @@ std::string isoNowUtc() {
     return text;
 }
 
-std::string hexExpression(Database& database, const std::string& column) {
-    return database.dialect() == Database::Dialect::Sqlite ? "hex(" + column + ")"
-                                                           : "encode(" + column + ", 'hex')";
+// SQLite hands a blob's bytes over as they are; PostgreSQL's text results give bytea in hexadecimal.
+bool bytesAsHex(Database& database) {
+    return database.dialect() == Database::Dialect::Postgres;
 }
 
 std::string fromHex(const std::string& hex) {
@@ -183,7 +183,8 @@ std::vector<Conflict> Archive::conflicts(const std::string& probe) {
 RangeExport Archive::exportMeasurementFile(const std::string& probe, std::int64_t from, std::int64_t to,
                                            const std::filesystem::path& destination) {
     Database& db = *database_;
-    const auto rows = db.query("SELECT record_time, " + hexExpression(db, "blocks") +
+    const auto rows = db.query("SELECT record_time, " +
+                                   std::string(bytesAsHex(db) ? "encode(blocks, 'hex')" : "blocks") +
                                    ", download_id FROM records WHERE probe = $1 AND record_time >= $2 AND "
                                    "record_time <= $3 ORDER BY record_time",
                                {probe, from, to});
@@ -200,7 +201,7 @@ RangeExport Archive::exportMeasurementFile(const std::string& probe, std::int64_
     const std::size_t blockBytes = static_cast<std::size_t>(16 * (sensorCount + 1));
     std::string records;
     for (const Row& row : rows) {
-        const std::string blocks = fromHex(row[1].value_or(""));
+        const std::string blocks = bytesAsHex(db) ? fromHex(row[1].value_or("")) : row[1].value_or("");
         if (blocks.size() != blockBytes) {
             ++result.leftOut;
             continue;

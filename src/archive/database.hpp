@@ -42,7 +42,8 @@ public:
     virtual Dialect dialect() const = 0;
     // Runs a statement; returns the rows it changed.
     virtual std::int64_t execute(const std::string& sql, const std::vector<Value>& parameters = {}) = 0;
-    // Runs a query; every value as text (nothing for NULL), a blob column only through readBlob.
+    // Runs a query; every value as text (nothing for NULL). A blob column comes as its bytes from SQLite and
+    // in hexadecimal from PostgreSQL; readBlob gives bytes from both.
     virtual std::vector<Row> query(const std::string& sql, const std::vector<Value>& parameters = {}) = 0;
     // The first column of the first row of a query, as bytes.
     virtual std::optional<std::string> readBlob(const std::string& sql, const std::vector<Value>& parameters) = 0;
