@@ -37,6 +37,9 @@ int runArchiveExport(Options& options) {
         if (!format) {
             const auto result = store->exportMeasurementFile(*probe, first, last, out);
             std::cout << out.string() << ": " << result.records << " records of probe " << *probe << "\n";
+            if (result.leftOut > 0)
+                std::cerr << "velmor-cli: " << result.leftOut
+                          << " records of another sensor count than the newest download were left out\n";
             return kSuccess;
         }
         // The open formats are written from the measurement file the archive makes, beside the output.
