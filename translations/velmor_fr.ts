@@ -643,6 +643,120 @@ courant. Voir velmor(1) et velmor-cli(1).
     </message>
 </context>
 <context>
+    <name>velmor::ArchiveAccess</name>
+    <message>
+        <source>The archive is busy with an import. Add these data later with File &gt; Add to Archive.</source>
+        <translation>Les archives sont occupées par une importation. Ajoutez ces données plus tard par Fichier &gt; Ajouter aux archives.</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::ArchiveWindow</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Filter probes</source>
+        <translation>Filtrer les sondes</translation>
+    </message>
+    <message>
+        <source>Probe</source>
+        <translation>Sonde</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Première</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Dernière</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Relevés</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <translation>Conflits</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Mean radon (Bq/m3)</source>
+        <translation>Radon moyen (Bq/m3)</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Kept from</source>
+        <translation>Conservée de</translation>
+    </message>
+    <message>
+        <source>Differing file</source>
+        <translation>Fichier différent</translation>
+    </message>
+    <message>
+        <source>Open Campaign</source>
+        <translation>Ouvrir la campagne</translation>
+    </message>
+    <message>
+        <source>Open Period</source>
+        <translation>Ouvrir la période</translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation>Ajouter des fichiers...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Campaigns</source>
+        <translation>Campagnes</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <source>Stopping after the file being imported...</source>
+        <translation>Arrêt après le fichier en cours...</translation>
+    </message>
+    <message>
+        <source>Add to Archive</source>
+        <translation>Ajouter aux archives</translation>
+    </message>
+    <message>
+        <source>Radon File (*.mra)</source>
+        <translation>Fichier radon (*.mra)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files imported: %3 records added, %4 duplicates dropped, %5 conflicting; %6 already archived.</source>
+        <translation>%1 fichiers importés sur %2 : %3 mesures ajoutées, %4 doublons écartés, %5 en conflit ; %6 déjà archivés.</translation>
+    </message>
+</context>
+<context>
     <name>velmor::CalculationWindow</name>
     <message>
         <source>Calculation...</source>
@@ -817,6 +931,10 @@ courant. Voir velmor(1) et velmor-cli(1).
         <source>Excel File (*.xls)</source>
         <translation>Fichier Excel (*.xls)</translation>
     </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>velmor::HeaderWindow</name>
@@ -937,6 +1055,14 @@ courant. Voir velmor(1) et velmor-cli(1).
     <message>
         <source>Report</source>
         <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Add to Archive</source>
+        <translation>Ajouter aux archives</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archives</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,8 @@ namespace {
 
 const Command kCommands[] = {
     {"info", "FILE.mra [--json]", "what a measurement file holds", runInfo},
-    {"export", "FILE.mra OUT.xls", "the tab-separated table of a measurement file", runExport},
+    {"export", "FILE.mra OUT.xls|OUT.csv|OUT.jsonl [--format xls|csv|jsonl] [--utc-offset +hh:mm]",
+     "the tab-separated table of a measurement file, or its open data (CSV, JSON Lines)", runExport},
     {"activity",
      "FILE.mra --from \"dd/mm/yyyy hh:nn\" --to \"dd/mm/yyyy hh:nn\" [--cumul N] [--smooth N] "
      "[--peak-filter] "
@@ -34,6 +35,10 @@ const Command kCommands[] = {
      "prepares the probe for a new campaign: parameters, verification, erased memory, started", runInit},
     {"stop", "[--yes] " VELMOR_PROBE_OPTIONS, "stops the probe's acquisition", runStop},
     {"check", VELMOR_PROBE_OPTIONS, "the sensor check", runCheck},
+    {"archive",
+     "add FILE|FOLDER... | list [--probe P] | export --probe P [--from TIME] [--to TIME] OUT.mra|OUT.csv|OUT.jsonl "
+     "| verify [--archive URL]",
+     "the measurement archive: downloads kept and merged per probe", runArchive},
 };
 
 #undef VELMOR_PROBE_OPTIONS

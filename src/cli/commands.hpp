@@ -52,6 +52,7 @@ int runParams(Arguments args);
 int runInit(Arguments args);
 int runStop(Arguments args);
 int runCheck(Arguments args);
+int runArchive(Arguments args);
 
 // "--name=value" or "--name value"; removes what it took from the arguments it is given. A repeated
 // option, a flag given a value and an option without its value throw UsageError.
@@ -73,5 +74,9 @@ struct Options {
 private:
     std::vector<std::string> rest_;
 };
+
+// export --format csv|jsonl (open_export.cpp): FILE.mra and the table to write.
+int runOpenExport(const std::vector<std::string>& files, const std::string& format,
+                  const std::optional<std::string>& utcOffset);
 
 } // namespace velmor::cli

@@ -12,8 +12,12 @@ namespace velmor::cli {
 
 int runExport(Arguments args) {
     Options options(args);
+    const auto format = options.value("--format");
+    const auto utcOffset = options.value("--utc-offset");
     options.rejectUnknown();
     const auto files = options.positional(2, "the measurement file and the table to write");
+    if (format && *format != "xls")
+        return runOpenExport(files, *format, utcOffset);
     try {
         MeasurementData data;
         exportMeasurements(files[0], files[1], data, Labels::english());

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const QTemporaryDir userSettings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings.path());
+    // The default archive (where readings are added) lives in the user's data folder: the run's too.
+    qputenv("XDG_DATA_HOME", userSettings.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

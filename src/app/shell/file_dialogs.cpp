@@ -35,6 +35,10 @@ QString chooseSaveFile(QWidget* parent, const QString& proposed, const QString& 
                        filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
+    // The export offers CSV beside its table: a name typed without extension takes the chosen kind's.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+        dialog.setDefaultSuffix(chosen.contains(QStringLiteral("*.csv")) ? QStringLiteral("csv") : suffix);
+    });
     dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -50,7 +54,9 @@ QString PlatformFileDialogs::chooseScreenshotName(const QString& proposed) {
 
 QString PlatformFileDialogs::chooseExportName(const QString& proposed) {
     return chooseSaveFile(parent_, proposed,
-                          QCoreApplication::translate("velmor::FileDialogs", "Excel File (*.xls)"),
+                          QCoreApplication::translate("velmor::FileDialogs", "Excel File (*.xls)") +
+                              QStringLiteral(";;") +
+                              QCoreApplication::translate("velmor::FileDialogs", "CSV File (*.csv)"),
                           QStringLiteral("xls"));
 }
 

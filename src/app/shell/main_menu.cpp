@@ -31,6 +31,9 @@ MainMenu buildMainMenu(QMenuBar& bar) {
     menu.open = file->addAction(MainMenu::tr("Open"));
     menu.close = file->addAction(MainMenu::tr("Close"));
     menu.saveAs = file->addAction(MainMenu::tr("Save As"));
+    menu.addToArchive = file->addAction(MainMenu::tr("Add to Archive"));
+    menu.archive = file->addAction(MainMenu::tr("Archive"));
+    menu.addToArchive->setEnabled(false);
     file->addSeparator();
     menu.exportData = file->addAction(MainMenu::tr("Export"));
     menu.print = file->addAction(MainMenu::tr("Print"));

@@ -20,6 +20,8 @@ public:
     QAction* close = nullptr;
     QAction* saveAs = nullptr;
     QAction* exportData = nullptr;
+    QAction* addToArchive = nullptr;
+    QAction* archive = nullptr;
     QAction* print = nullptr;
     QAction* report = nullptr;
     QAction* screenshot = nullptr;

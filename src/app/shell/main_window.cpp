@@ -1,4 +1,5 @@
 #include "app/shell/main_window.hpp"
+#include "app/archive/archive_access.hpp"
 #include "app/base/wait_cursor.hpp"
 
 #include "app/display/activity_dialog.hpp"
@@ -18,11 +19,13 @@
 #include "app/base/display_labels.hpp"
 #include "app/base/window_caption.hpp"
 #include "files/export.hpp"
+#include "files/open_export.hpp"
 #include "operations/read_probe.hpp"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenuBar>
@@ -111,6 +114,15 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     connectMenu(menu_.report, &MainWindow::menuReport);
     connectMenu(menu_.print, &MainWindow::menuPrint);
     connectMenu(menu_.screenshot, &MainWindow::menuScreenshot);
+    archive_ = new ArchiveAccess(files_, this);
+    connect(archive_, &ArchiveAccess::openRequested, this, [this](const QString& file) {
+        if (!busy_)
+            errors_.run([&] { openFile(file); });
+    });
+    connectMenu(menu_.archive, [this] { archive_->showWindow(); });
+    connectMenu(menu_.addToArchive, [this] {
+        archive_->addOpenedData(session_.workingFile(), QFileInfo(openedName_).fileName());
+    });
 
     parameterDialog_ = new ParameterDialog(parameterHeader_, ui_, files_.settings(), this);
     maintenance_ = new MaintenanceAccess(access_, ui_, findDataFile(files_.directory, "constrct.gif"), this);
@@ -189,6 +201,7 @@ void MainWindow::openSession(const QString& name) {
     }
     session_.setState(SessionState::Loaded);
     updateMenus();
+    openedName_ = shownName;
     setWindowTitle(titleWith(shownName));
     showLoadedData();
     tellLoadNotice();
@@ -227,6 +240,7 @@ void MainWindow::updateMenus() {
     const bool haveData = session_.state() != SessionState::Empty;
     for (QAction* item : menu_.dataActions())
         item->setEnabled(haveData);
+    menu_.addToArchive->setEnabled(haveData);
     // Output needs a shown measurement window once the windows are laid out.
     if (haveData && charts_->laidOut())
         for (QAction* item : {menu_.screenshot, menu_.print, menu_.exportData})
@@ -280,6 +294,8 @@ void MainWindow::menuRead() {
         session_.setState(SessionState::Loaded);
         openedFile_.clear(); // read from the probe: the report's fields go beside the working file
         updateMenus();
+        openedName_.clear();
+        archive_->addReading(session_.workingFile());
     }
     if (result.openDisplay)
         showLoadedData();
@@ -373,7 +389,12 @@ void MainWindow::menuExport() {
     WaitCursor wait(*this);
     // The export reads the working file; it fills a data set of its own, the loaded one stays as it is.
     MeasurementData exported;
-    exportMeasurements(session_.workingFile(), toPath(name), exported, Labels::english());
+    long written = 0;
+    if (name.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        exportOpenData(session_.workingFile(), toPath(name), OpenFormat::Csv,
+                       utcOffsetWhenWritten(session_.workingFile()), written);
+    else
+        exportMeasurements(session_.workingFile(), toPath(name), exported, Labels::english());
     session_.setState(SessionState::Saved);
     updateMenus();
 }

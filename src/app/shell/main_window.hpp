@@ -148,6 +148,8 @@ private:
     AccessState access_;
     ParameterDialog* parameterDialog_;
     MaintenanceAccess* maintenance_;
+    class ArchiveAccess* archive_;
+    QString openedName_; // the file last opened, as the archive lists it
 };
 
 } // namespace velmor
