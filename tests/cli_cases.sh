@@ -147,7 +147,12 @@ limits_are_told)
     # Out of memory: a message and exit 2, not an abort (the sanitizers' runtime needs more address space).
     if ! ldd "$cli" | grep -q libasan; then
         "$samplegen" big.mra --records 65535 --sensors 4 || fail "no sample"
-        (ulimit -v 25000; "$cli" info big.mra) >out.txt 2>err.txt
+        # The limit leaves 20 MB above what the tool and its libraries need to start, far below the file's series.
+        start=20000
+        until (ulimit -v $start; "$cli" --version) >/dev/null 2>&1 || [ $start -ge 1000000 ]; do
+            start=$((start + 10000))
+        done
+        (ulimit -v $((start + 20000)); "$cli" info big.mra) >out.txt 2>err.txt
         code=$?
         [ $code = 2 ] || { cat err.txt >&2; fail "out of memory exited $code, not 2"; }
         says "big.mra: not enough memory to load the file"
