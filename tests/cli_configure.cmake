@@ -27,6 +27,8 @@ run(3 "Connexion Failed" probe-info --fault=unplug-after:0)
 run(1 "needs identification" params read ${WORK}/probe.par)
 run(1 "Wrong Password !" params read ${WORK}/probe.par --password MIRTAL52)
 run(0 "parameters of probe R1042" params read ${WORK}/probe.par --password mirtal52)
+# A destination that cannot be written is refused before the probe is read: no "OK !" first.
+run(2 "^velmor-cli: [^\n]*is a folder; nothing was written" params read ${WORK} --password mirtal52)
 run(2 "No such file" params write ${WORK}/missing.par --password mirtal52)
 file(WRITE ${WORK}/damaged.par "not a parameter file\r\n")
 run(2 "not a parameter file" params write ${WORK}/damaged.par --password mirtal52)

@@ -4,6 +4,7 @@
 #include "base/errors.hpp"
 #include "cli/configure.hpp"
 #include "cli/probe_session.hpp"
+#include "files/output_file.hpp"
 #include "files/parameter_file.hpp"
 #include "operations/probe_parameters.hpp"
 
@@ -14,6 +15,14 @@ namespace velmor::cli {
 namespace {
 
 int readParams(ProbeSession& session, const std::filesystem::path& file) {
+    // A destination that cannot be written (a folder, a read-only file) is refused before the probe is read,
+    // so that nothing is said to have succeeded first.
+    try {
+        const OutputFile destinationCheck(file, OutputFile::Replace::Atomically);
+    } catch (const Error& error) {
+        std::cerr << "velmor-cli: " << error.what() << "\n";
+        return kDataError;
+    }
     const auto read = readProbeParameters(*session.link, session.ui, nullptr, HeaderValues{});
     if (!read)
         return kProbeError;
