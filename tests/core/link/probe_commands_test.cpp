@@ -41,8 +41,9 @@ TEST_F(LinkTest, ConnectionRefusalsComeBackAsValues) {
         const ConnectResult result = link->connect();
         EXPECT_FALSE(result) << unsigned(fault);
         EXPECT_EQ(result.failure, failure) << unsigned(fault);
-        if (fault == ProbeFault::Busy)
+        if (fault == ProbeFault::Busy) {
             EXPECT_EQ(result.status, usb_status::kBusy);
+        }
     }
 }
 
