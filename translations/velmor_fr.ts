@@ -224,8 +224,8 @@ courant. Voir velmor(1) et velmor-cli(1).
         <translation>Non détecté : l&apos;activité ne dépasse pas le seuil de décision.</translation>
     </message>
     <message>
-        <source>No measurement of sensor 1 in the period.</source>
-        <translation>Aucune mesure du capteur 1 sur la période.</translation>
+        <source>No measurement of sensor %1 in the period.</source>
+        <translation>Aucune mesure du capteur %1 sur la période.</translation>
     </message>
     <message>
         <source>The header value &quot;%1&quot; is not a number.</source>
@@ -940,6 +940,10 @@ courant. Voir velmor(1) et velmor-cli(1).
 </context>
 <context>
     <name>velmor::QuantityNames</name>
+    <message>
+        <source>%1, sensor %2</source>
+        <translation>%1, capteur %2</translation>
+    </message>
     <message>
         <source>Radon (Pulses/h)</source>
         <translation>Radon (impulsions/h)</translation>

@@ -30,7 +30,7 @@ protected:
             h.field(1, f) = "0";
         h.field(1, sensor::kHumidityB3) = "1";
         for (std::size_t j = 0; j < data.series.length(); ++j) {
-            data.series.radonCounts[j] = 10;
+            data.series.radonCounts[0][j] = 10;
             data.series.periodMinutes[j] = 15;
         }
     }

@@ -139,11 +139,13 @@ void ActivityDialog::apply() {
     for (int n = 1; n <= kMeasurementWindows; ++n)
         area_.chart(n).setHighlight({});
     // A window qualifies when the last drawing put radon in Bq/m3 into it, shown now or closed by its button.
-    std::array<const PlotPoints*, kMeasurementWindows> qualifying{};
+    std::array<QualifyingWindow, kMeasurementWindows> qualifying{};
     const DisplayState& state = area_.displayState();
-    for (int n = 1; n <= kMeasurementWindows; ++n)
-        if (state.windowQuantity[n] == Quantity::RadonActivity && !area_.chart(n).series().empty())
-            qualifying[n - 1] = &area_.chart(n).series();
+    for (int n = 1; n <= kMeasurementWindows; ++n) {
+        const std::optional<SensorQuantity>& drawn = state.windowQuantity[n];
+        if (drawn && drawn->quantity == Quantity::RadonActivity && !area_.chart(n).series().empty())
+            qualifying[n - 1] = {&area_.chart(n).series(), drawn->slot};
+    }
     ActivityResult result = computeActivity(*data_, area_.displayState(), start, end, qualifying);
     if (result.status == ActivityStatus::GapTooShort)
         ui_.error(kGapTooShortMessage);
@@ -154,7 +156,7 @@ void ActivityDialog::apply() {
     }
     for (int n = 1; n <= kMeasurementWindows; ++n) {
         Chart& chart = area_.chart(n);
-        if (qualifying[n - 1]) {
+        if (qualifying[n - 1].points) {
             chart.setHighlight(std::move(result.highlights[n - 1]));
             chart.setHighlightVisible(true);
         }
@@ -202,7 +204,7 @@ void ActivityDialog::showResults(const ActivityResult& result) {
                                      : tr("Not detected: the activity is not above the decision threshold.");
         break;
     case Iso11929Problem::NoMeasurement:
-        verdict = tr("No measurement of sensor 1 in the period.");
+        verdict = tr("No measurement of sensor %1 in the period.").arg(result.slot + 1);
         break;
     case Iso11929Problem::HeaderNotNumber:
         verdict = tr("The header value \"%1\" is not a number.").arg(label);

@@ -60,7 +60,7 @@ int renderMeasurementFile(const RenderRequest& request, const std::filesystem::p
         area.setFrameSize(request.size + QSize(8, 56));
         DisplayChoice choice{configFor(SettingsFile(programDirectory / kSettingsFileName)),
                              wholeFileRange(data)};
-        applyDisplayChoice(area, data, choice, quantityListNames(data, labels.quantityNames), labels);
+        applyDisplayChoice(area, data, choice, quantityList(data, labels.quantityNames), labels);
         if (request.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
             writeWhole(toPath(request.output),
                        pdfPage({area.capture(), request.title, windowCaption(request.measurementFile)}));

@@ -30,8 +30,7 @@ void storeMasterValues(MeasurementSeries& series, std::size_t j, const RecordByt
 
 void storeSensorValues(MeasurementSeries& series, std::size_t j, int sensorNumber, const SensorValues& v) {
     const int slot = sensorNumber - 1;
-    if (slot == 0)
-        series.radonCounts[j] = v.pulseCount;
+    series.radonCounts[static_cast<std::size_t>(slot)][j] = v.pulseCount;
     series.values(Quantity::RadonPulses, slot)[j] = static_cast<double>(v.pulsesPerHour);
     series.values(Quantity::RadonActivity, slot)[j] = static_cast<double>(v.activity);
     series.values(Quantity::Pluviometer, slot)[j] = v.pluviometer;

@@ -85,8 +85,9 @@ TEST(MeasurementLoader, LoadsAConvertedDumpWithTheIntervalRule) {
     EXPECT_EQ(s.values(Quantity::RadonPulses, 0)[2], 0);
     EXPECT_EQ(s.values(Quantity::RadonPulses, 1)[2], 33554430);
     EXPECT_EQ(s.values(Quantity::RadonActivity, 1)[0], 780);
-    // Sensor 1's raw counts and the period each conversion was given, for the counting statistics.
-    EXPECT_EQ(s.radonCounts, (std::vector<std::int32_t>{25, 30, 0, 0}));
+    // Each sensor's raw counts and the period each conversion was given, for the counting statistics.
+    EXPECT_EQ(s.radonCounts[0], (std::vector<std::int32_t>{25, 30, 0, 0}));
+    EXPECT_EQ(s.radonCounts[1], (std::vector<std::int32_t>{100, 40, 16777215, 0}));
     EXPECT_EQ(s.periodMinutes, (std::vector<std::int32_t>{15, 15, 30, 0}));
     EXPECT_EQ(s.values(Quantity::Shocks, 1)[0], 2) << "the sensor number, not 1";
     EXPECT_EQ(s.values(Quantity::Shocks, 0)[0], 0);
