@@ -209,7 +209,10 @@ void Chart::applyAutomaticRanges() {
         if (span)
             plot->xAxis->setRange(axisValue(span->minimum), axisValue(span->maximum));
     }
-    if (verticalAutomatic_ && kind_ == Kind::Measurement && !series_.empty()) {
+    if (verticalAutomatic_ && kind_ == Kind::Measurement && series_.empty()) {
+        // Nothing drawn: no range of an earlier curve stays behind.
+        plot->yAxis->setRange(0, 1);
+    } else if (verticalAutomatic_ && kind_ == Kind::Measurement) {
         bool found = false;
         const QCPRange values = plot_->series->getValueRange(found);
         if (found) {

@@ -138,6 +138,14 @@ void ChartArea::hideWindows() {
     control_->hide();
 }
 
+void ChartArea::clear() {
+    hideWindows();
+    setContents({});
+    state_.windowQuantity.fill(std::nullopt);
+    header_->setCursorTime({});
+    header_->setWarningShown(false);
+}
+
 void ChartArea::setTexts(const ChartTexts& texts) {
     for (int n = 1; n <= kMeasurementWindows; ++n) {
         MeasurementWindow& window = *windows_[n - 1];

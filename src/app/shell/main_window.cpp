@@ -11,6 +11,9 @@
 #include "app/shell/about_dialog.hpp"
 #include "app/shell/directory_dialog.hpp"
 #include "app/shell/load_notice.hpp"
+#include "app/shell/refused_file.hpp"
+#include "base/errors.hpp"
+#include "app/base/user_texts.hpp"
 #include "app/base/paths.hpp"
 #include "app/shell/start_screen.hpp"
 #include "app/base/version.hpp"
@@ -65,7 +68,7 @@ QString titleWith(const QString& name) {
 MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterface& ui, FileDialogs& dialogs,
                        ProbeAccess probe)
     : files_(std::move(files)), ui_(ui), dialogs_(dialogs), errors_(ui), settings_(files_.settings()),
-      session_(files_.workingFile()), probe_(std::move(probe)), calculation_(files_.animation(), pump_, this),
+      working_(files_.directory), session_(working_.path() / kWorkingFileName), probe_(std::move(probe)), calculation_(files_.animation(), pump_, this),
       reading_(files_.animation(), pump_, this), pending_(!commandLine.pendingFile.isEmpty()),
       pendingName_(commandLine.pendingFile) {
     setMinimumSize(800, 580);
@@ -163,27 +166,31 @@ bool MainWindow::event(QEvent* event) {
         const QString name = std::exchange(pendingName_, QString());
         // Opened once the activation is over, not inside it.
         QMetaObject::invokeMethod(
-            this, [this, name] { errors_.run([&] { openSession(name); }); }, Qt::QueuedConnection);
+            this, [this, name] { errors_.run([&] { openFile(name); }); }, Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
 }
 
 void MainWindow::openFile(const QString& name) {
-    closeSession();
-    openSession(name);
-}
-
-void MainWindow::openSession(const QString& name) {
     BusyScope busy(busy_, *this);
-    const QString shownName = toQString(session_.copyToWorkingFile(toPath(name)));
-    // Messages about the content name the file the user chose, not its working copy.
-    if (!loadWithProgress(session_.workingFile(), session_.data(), calculation_, ui_, toPath(name))) {
-        ui_.warn(QT_TRANSLATE_NOOP("velmor", "Invalid file"));
+    std::optional<std::string> refusal;
+    try {
+        // Messages about the content name the file the user chose, not its copy.
+        refusal = session_.open(toPath(name), [&](const std::filesystem::path& copy, MeasurementData& data) {
+            return loadWithProgress(copy, data, calculation_, ui_, toPath(name));
+        });
+    } catch (const Error& error) {
+        ui_.warn(refusedFileText(wordUserText(error.text())).toStdString());
         return;
     }
+    if (refusal) {
+        ui_.warn(refusedFileText(QString::fromStdString(*refusal)).toStdString());
+        return;
+    }
+    charts_->clear();
     session_.setState(SessionState::Loaded);
     updateMenus();
-    setWindowTitle(titleWith(shownName));
+    setWindowTitle(titleWith(name));
     showLoadedData();
     tellLoadNotice();
 }
@@ -198,14 +205,13 @@ void MainWindow::tellLoadNotice() {
 void MainWindow::closeSession() {
     session_.close();
     setWindowTitle(plainTitle());
-    charts_->hideWindows();
+    charts_->clear();
     centre_->setCurrentWidget(startScreen_);
     updateMenus();
 }
 
 // The chart area replaces the start screen; its windows appear when the display dialog's "OK" lays them out.
 void MainWindow::showLoadedData() {
-    charts_->hideWindows();
     centre_->setCurrentWidget(charts_);
     display_->fillLists(session_.data(), displayLabels());
     menuDisplay();
@@ -268,8 +274,9 @@ void MainWindow::menuRead() {
     setWindowTitle(plainTitle());
     WaitCursor wait(*this);
     const ReadProbeResult result = readAllData(
-        {probeLink(), files_.directory, session_.data(), Labels::english(), ui_, reading_, &calculation_});
+        {probeLink(), working_.path(), session_.data(), Labels::english(), ui_, reading_, &calculation_});
     if (result.sessionLoaded) {
+        charts_->clear();
         session_.setState(SessionState::Loaded);
         updateMenus();
     }
@@ -324,9 +331,9 @@ bool MainWindow::mayClose() {
     if (answer == Button::Cancel)
         return false;
     if (answer == Button::Yes) {
+        // Cancelling the save dialog goes back to the program: the answer was to keep the data.
         const QString name = dialogs_.chooseSaveName(proposeSaveName());
-        if (!name.isEmpty())
-            return saveWorkingFileAs(name);
+        return !name.isEmpty() && saveWorkingFileAs(name);
     }
     return true;
 }

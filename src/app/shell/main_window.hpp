@@ -18,6 +18,7 @@
 #include "app/shell/measurement_session.hpp"
 #include "app/base/program_directory.hpp"
 #include "app/shell/restart.hpp"
+#include "app/shell/working_folder.hpp"
 #include "files/settings.hpp"
 #include "link/probe_link.hpp"
 
@@ -37,8 +38,8 @@ class StartScreen;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Reads the settings file of the program directory. `ui`, `dialogs` and the probe's clock must outlive
-    // the window.
+    // Reads the settings file of the program directory and makes this run's working folder there (FileError
+    // when it cannot). `ui`, `dialogs` and the probe's clock must outlive the window.
     MainWindow(ProgramFiles files, CommandLine commandLine, UserInterface& ui, FileDialogs& dialogs,
                ProbeAccess probe);
     ~MainWindow() override;
@@ -49,7 +50,9 @@ public:
     // Sizes and places the window from the settings on a screen of that size; a position of 0 centres.
     void placeOnScreen(const QSize& screen);
 
-    // "Open" after the file was chosen, and a drop: closes the current data and opens the file.
+    // "Open" after the file was chosen, a drop and the command line: reads and checks the file first; once
+    // it is loaded it replaces the current data, while a file refused leaves them open and drawn, with a
+    // message that names the file and says why.
     void openFile(const QString& name);
     // Opens the first name if it ends in ".mra" (exactly); ignores the drop otherwise.
     void dropFiles(const QStringList& names);
@@ -80,7 +83,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void openSession(const QString& name);
     void closeSession();
     void updateMenus();
     void showLoadedData();
@@ -115,6 +117,7 @@ private:
     FileDialogs& dialogs_;
     ErrorHandler errors_;
     SettingsFile settings_;
+    WorkingFolder working_;
     MeasurementSession session_;
     QtEventPump pump_;
     ProbeAccess probe_;
