@@ -148,6 +148,10 @@ courant. Voir velmor(1) et velmor-cli(1).
 <context>
     <name>velmor::ActivityDialog</name>
     <message>
+        <source>The period must lie within the file shown, from %1 to %2.</source>
+        <translation>La période doit se trouver dans le fichier affiché, du %1 au %2.</translation>
+    </message>
+    <message>
         <source>Volumic Activity</source>
         <translation>Activité volumique</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "app/display/colour_button.hpp"
 #include "app/display/date_time_field.hpp"
 #include "app/display/display_dialog.hpp"
+#include "app/display/header_window.hpp"
 #include "app/display/measurement_window.hpp"
 #include "app/base/error_handler.hpp"
 #include "base/datetime.hpp"
@@ -109,6 +110,46 @@ TEST_F(DisplayDialogTest, OpensAfterALoadAndOkLaysOutDrawsAndSaves) {
     w.menu().close->trigger();
     EXPECT_TRUE(w.startScreenShown());
     EXPECT_FALSE(area.measurementWindow(1).isVisibleTo(&area));
+}
+
+// The charts, the read-outs and the activity belong to the file shown: a load (its display cancelled or not)
+// and a close leave nothing of the file before.
+TEST_F(DisplayDialogTest, NothingOfTheFileBeforeStays) {
+    MainWindow& w = openSmallFile();
+    DisplayDialog& dialog = w.displayDialog();
+    ChartArea& area = w.chartArea();
+    Chart& chart = area.chart(1);
+    const QString demo = toQString(fs::path(VELMOR_SAMPLES) / "demo.mra");
+    auto drawRadonAndPoint = [&] {
+        dialog.windowCheck(1)->setChecked(true);
+        dialog.windowList(1)->setCurrentIndex(kActivityPosition);
+        dialog.accept();
+        area.moveCursor(chart, {chart.columnOf(chart.series().x[1]) + 1, chart.plotRect().center().y()});
+        ASSERT_FALSE(area.headerWindow().cursorTime()->text().isEmpty());
+        ASSERT_FALSE(area.measurementWindow(1).valueField()->text().isEmpty());
+    };
+    auto nothingLeft = [&] {
+        EXPECT_TRUE(area.headerWindow().cursorTime()->text().isEmpty());
+        EXPECT_TRUE(area.measurementWindow(1).valueField()->text().isEmpty());
+        EXPECT_TRUE(chart.series().empty());
+        EXPECT_EQ(chart.verticalRange().maximum, 1);
+    };
+    drawRadonAndPoint();
+    w.openFile(demo);
+    dialog.reject();
+    nothingLeft();
+    // Nothing drawn: the activity says so rather than offer the period of the file before.
+    w.menu().volumicActivity->trigger();
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{"Radon measurements (Bq/m3) must be displayed..."});
+    EXPECT_FALSE(w.activityDialog().isVisible());
+
+    w.menu().display->trigger();
+    drawRadonAndPoint();
+    w.menu().volumicActivity->trigger();
+    EXPECT_EQ(w.activityDialog().startField()->value(), w.session().data().series.firstMeasurementTime);
+    w.activityDialog().reject();
+    w.menu().close->trigger();
+    nothingLeft();
 }
 
 TEST_F(DisplayDialogTest, ASwatchChangeRecoloursTheLine) {
