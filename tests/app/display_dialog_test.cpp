@@ -50,14 +50,17 @@ TEST_F(DisplayDialogTest, OpensAfterALoadAndOkLaysOutDrawsAndSaves) {
     DisplayDialog& dialog = w.displayDialog();
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
-    // Without a saved configuration: nothing checked, first entries, 1, 1, peak filter on.
+    // Without a saved configuration, what the render draws: every window checked on the first entries, the
+    // strips on "Connect", "Pump", "Heating", 1, 1, peak filter on.
     for (int n = 1; n <= 4; ++n)
-        EXPECT_FALSE(dialog.windowCheck(n)->isChecked());
+        EXPECT_TRUE(dialog.windowCheck(n)->isChecked());
     EXPECT_EQ(dialog.windowList(1)->currentText(), "Radon (Pulses/h), sensor 1");
-    EXPECT_EQ(dialog.stripList(3)->currentText(), "Connect");
+    EXPECT_EQ(dialog.windowList(3)->currentText(), "Pluviometer (mm H2O), sensor 1");
+    EXPECT_EQ(dialog.stripList(3)->currentText(), "Heating");
     EXPECT_EQ(dialog.smoothingField(2)->text(), "1");
     EXPECT_EQ(dialog.cumulationField()->text(), "1");
     EXPECT_TRUE(dialog.peakFilter()->isChecked());
+    dialog.windowCheck(1)->setChecked(false);
     EXPECT_FALSE(dialog.windowList(1)->isEnabled());
     EXPECT_EQ(dialog.allFrom()->text(), "03/02/2014");
     EXPECT_EQ(dialog.selectionTo()->text(), "03/02/2014");

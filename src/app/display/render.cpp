@@ -17,16 +17,9 @@
 namespace velmor {
 
 namespace {
-// Without a saved configuration: the three windows on the first three quantities of the list and the
-// control data on "Connect", "Pump" and "Heating".
+// Without a saved configuration, what a first start proposes.
 DisplayConfig configFor(const SettingsFile& settings) {
-    if (hasDisplayConfig(settings))
-        return readDisplayConfig(settings);
-    DisplayConfig config;
-    config.windows = {true, true, true, true};
-    config.curves = {0, 1, 2};
-    config.stripCurves = {0, 1, 2};
-    return config;
+    return readDisplayConfig(settings);
 }
 
 // Written beside the target and renamed into place. The reason it failed, or nothing.
