@@ -129,8 +129,6 @@ LoadResult loadMeasurementFile(const std::filesystem::path& file, MeasurementDat
             break;
         }
         const RecordBytes& masterBytes = records.block(0);
-        if (j == kPeriodWarningIndex && observer.warning)
-            observer.warning(kPeriodWarning);
         const auto time = dating.date(masterBytes, data.header);
         if (!time)
             continue; // left out, its sensor lines with it

@@ -110,7 +110,6 @@ ReadProbeResult readAllData(const ReadProbeContext& context) {
     open.closeReading();
 
     LoadObserver observer;
-    observer.warning = [&](const std::string& text) { context.ui.warn(text); };
     if (context.calculationWindow) {
         context.calculationWindow->show();
         context.calculationWindow->setOperation(englishPattern(TextId::CalculatingData));

@@ -313,20 +313,6 @@ TEST(MeasurementLoader, TwoRecordsAtTheSameTimeDoNotDivideByZero) {
     EXPECT_EQ(data.series.values(Quantity::RadonActivity, 0)[1], 0);
 }
 
-TEST(MeasurementLoader, WarnsOnceAtThePeriodLimitAndGoesOn) {
-    test::TempDir dir;
-    MeasurementFile file(0);
-    for (int k = 0; k < 6100; ++k)
-        file.record(1 + k / 1440 % 28, 1 + k / (1440 * 28), k / 60 % 24, k % 60);
-    std::vector<std::string> warnings;
-    MeasurementData data;
-    LoadObserver observer;
-    observer.warning = [&](const std::string& text) { warnings.push_back(text); };
-    ASSERT_EQ(loadMeasurementFile(file.write(dir), data, observer), LoadResult::Loaded);
-    EXPECT_EQ(warnings, std::vector<std::string>{kPeriodWarning});
-    EXPECT_EQ(data.measurementCount, 6100);
-}
-
 TEST(MeasurementLoader, ProgressCanCancel) {
     test::TempDir dir;
     MeasurementFile file(1);
