@@ -146,7 +146,8 @@ TEST_F(LanguageChange, WritesTheChoiceAndRestartsAtOnceWithoutTheExitQuestion) {
 
         ASSERT_EQ(launched.size(), 1u);
         EXPECT_EQ(launched[0].program, "/opt/velmor/velmor");
-        EXPECT_EQ(launched[0].arguments, QStringList({"--simulate", "/data/a.mra"}));
+        // The file shown comes back, not the one named when the run started.
+        EXPECT_EQ(launched[0].arguments, QStringList({"--simulate", toQString(testData("small.mra"))}));
         EXPECT_EQ(launched[0].directory, "/home/operator");
         EXPECT_EQ(ended, 1);
         const SettingsFile settings(directory / "velmor.ini");

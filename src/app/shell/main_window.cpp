@@ -189,6 +189,7 @@ void MainWindow::openFile(const QString& name) {
     }
     charts_->clear();
     session_.setState(SessionState::Loaded);
+    shownFile_ = name;
     updateMenus();
     setWindowTitle(titleWith(name));
     showLoadedData();
@@ -204,6 +205,7 @@ void MainWindow::tellLoadNotice() {
 
 void MainWindow::closeSession() {
     session_.close();
+    shownFile_.clear();
     setWindowTitle(plainTitle());
     charts_->clear();
     centre_->setCurrentWidget(startScreen_);
@@ -277,6 +279,7 @@ void MainWindow::menuRead() {
         {probeLink(), working_.path(), session_.data(), Labels::english(), ui_, reading_, &calculation_});
     if (result.sessionLoaded) {
         charts_->clear();
+        shownFile_.clear();
         session_.setState(SessionState::Loaded);
         updateMenus();
     }
@@ -309,6 +312,7 @@ void MainWindow::menuSaveAs() {
     if (name.isEmpty() || !saveWorkingFileAs(name))
         return;
     session_.setState(SessionState::Saved);
+    shownFile_ = name;
     updateMenus();
     setWindowTitle(titleWith(name));
 }
@@ -418,13 +422,21 @@ void MainWindow::menuWhat() {
     about.exec();
 }
 
-// The language takes effect at the next start, which happens at once. The current run ends without asking
-// about unsaved data and without writing its geometry; a choice that cannot be written starts nothing.
+// The language takes effect at the next start, which happens at once and opens the file shown. Data that
+// are in no file (a probe reading not saved) would be lost with this run's working files: the exit question
+// is asked for them first. The run ends without writing its geometry; a choice that cannot be written
+// starts nothing.
 void MainWindow::menuLanguage(Language language) {
+    if (shownFile_.isEmpty() && !mayClose())
+        return;
     settings_.writeLanguage(settingOfLanguage(language));
     ending_ = true;
+    ProgramStart next = restart_.program;
+    next.arguments.removeIf([](const QString& argument) { return !argument.startsWith(QLatin1Char('-')); });
+    if (!shownFile_.isEmpty())
+        next.arguments << shownFile_;
     if (restart_.launch)
-        restart_.launch(restart_.program);
+        restart_.launch(next);
     if (restart_.endRun)
         restart_.endRun();
 }

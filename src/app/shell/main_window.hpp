@@ -137,6 +137,7 @@ private:
     QString defaultDirectory_;
     WindowGeometry geometry_;
     QString lastSaveName_;
+    QString shownFile_; // the file the data shown come from (opened or saved as); empty for none
     bool pending_;
     QString pendingName_;
     bool busy_ = false;
