@@ -68,7 +68,8 @@ QString titleWith(const QString& name) {
 MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterface& ui, FileDialogs& dialogs,
                        ProbeAccess probe)
     : files_(std::move(files)), ui_(ui), dialogs_(dialogs), errors_(ui), settings_(files_.settings()),
-      working_(files_.directory), session_(working_.path() / kWorkingFileName), probe_(std::move(probe)), calculation_(files_.animation(), pump_, this),
+      working_(files_.directory), session_(working_.path() / kWorkingFileName), probe_(std::move(probe)),
+      calculation_(files_.animation(), pump_, this),
       reading_(files_.animation(), pump_, this), pending_(!commandLine.pendingFile.isEmpty()),
       pendingName_(commandLine.pendingFile) {
     setMinimumSize(800, 580);
