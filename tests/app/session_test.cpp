@@ -222,6 +222,33 @@ TEST_F(Session, SaveAsProposesTheProbeNumberAndMarksTheDataSaved) {
     EXPECT_EQ(title(), kTitle + " - " + toQString(target));
 }
 
+// The file dialogs open in the folder last used for their kind of file, also in the next run.
+TEST_F(Session, FileDialogsRememberTheirFolderAcrossRuns) {
+    const fs::path measurements = directory / "measurements";
+    const fs::path exports = directory / "exports";
+    fs::create_directories(measurements);
+    fs::create_directories(exports);
+    {
+        MainWindow& w = makeWindow();
+        w.openFile(toQString(testData("small.mra")));
+        dialogs.saveAnswers << toQString(measurements / "kept.mra");
+        w.menu().saveAs->trigger();
+        dialogs.exportAnswers << toQString(exports / "table.xls");
+        w.menu().exportData->trigger();
+        window.reset();
+    }
+    MainWindow& next = makeWindow();
+    next.menu().open->trigger();
+    ASSERT_EQ(dialogs.openDirectories.size(), 1);
+    EXPECT_EQ(dialogs.openDirectories[0], toQString(measurements));
+    next.openFile(toQString(testData("small.mra")));
+    next.menu().saveAs->trigger();
+    next.menu().exportData->trigger();
+    EXPECT_EQ(dialogs.saveProposals.last(), toQString(measurements / "results_R 0042.mra"));
+    EXPECT_EQ(dialogs.exportProposals.last(), toQString(exports / "results_R 0042.xls"));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(Session, SaveAsThatCannotWriteSaysSoAndKeepsTheState) {
     MainWindow& w = makeWindow();
     w.openFile(toQString(testData("small.mra")));

@@ -68,6 +68,7 @@ QString titleWith(const QString& name) {
 MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterface& ui, FileDialogs& dialogs,
                        ProbeAccess probe)
     : files_(std::move(files)), ui_(ui), dialogs_(dialogs), errors_(ui), settings_(files_.settings()),
+      recent_(files_.settings()),
       working_(files_.directory), session_(working_.path() / kWorkingFileName), probe_(std::move(probe)),
       calculation_(files_.animation(), pump_, this),
       reading_(files_.animation(), pump_, this), pending_(!commandLine.pendingFile.isEmpty()),
@@ -291,13 +292,23 @@ void MainWindow::menuRead() {
 }
 
 void MainWindow::menuOpen() {
-    const QString name = dialogs_.chooseFileToOpen(defaultDirectory_);
-    if (!name.isEmpty())
-        openFile(name);
+    const QString recent = recent_.folder(FileKind::Measurements);
+    const QString name = dialogs_.chooseFileToOpen(recent.isEmpty() ? defaultDirectory_ : recent);
+    if (name.isEmpty())
+        return;
+    openFile(name);
+    recent_.remember(FileKind::Measurements, name);
 }
 
-QString MainWindow::proposeSaveName(const std::string& extension) const {
-    const std::filesystem::path proposed = session_.proposedSaveName(toPath(lastSaveName_), extension);
+// In the folder last used for that kind of file (kept from one run to the next), else in that of the last
+// "Save As", else in the default directory.
+QString MainWindow::proposeSaveName(FileKind kind, const std::string& extension) const {
+    const QString recent = recent_.folder(kind);
+    const std::filesystem::path previous =
+        !recent.isEmpty() && (kind != FileKind::Measurements || lastSaveName_.isEmpty())
+            ? toPath(recent) / "previous"
+            : toPath(lastSaveName_);
+    const std::filesystem::path proposed = session_.proposedSaveName(previous, extension);
     return toQString(proposed.has_parent_path() ? proposed : toPath(defaultDirectory_) / proposed);
 }
 
@@ -305,11 +316,12 @@ bool MainWindow::saveWorkingFileAs(const QString& name) {
     return errors_.run([&] {
         session_.copyWorkingFileTo(toPath(name));
         lastSaveName_ = name;
+        recent_.remember(FileKind::Measurements, name);
     });
 }
 
 void MainWindow::menuSaveAs() {
-    const QString name = dialogs_.chooseSaveName(proposeSaveName());
+    const QString name = dialogs_.chooseSaveName(proposeSaveName(FileKind::Measurements));
     if (name.isEmpty() || !saveWorkingFileAs(name))
         return;
     session_.setState(SessionState::Saved);
@@ -337,7 +349,7 @@ bool MainWindow::mayClose() {
         return false;
     if (answer == Button::Yes) {
         // Cancelling the save dialog goes back to the program: the answer was to keep the data.
-        const QString name = dialogs_.chooseSaveName(proposeSaveName());
+        const QString name = dialogs_.chooseSaveName(proposeSaveName(FileKind::Measurements));
         return !name.isEmpty() && saveWorkingFileAs(name);
     }
     return true;
@@ -371,7 +383,7 @@ void MainWindow::menuDefaultDirectory() {
 }
 
 void MainWindow::menuExport() {
-    const QString name = dialogs_.chooseExportName(proposeSaveName(".xls"));
+    const QString name = dialogs_.chooseExportName(proposeSaveName(FileKind::Exports, ".xls"));
     if (name.isEmpty())
         return;
     WaitCursor wait(*this);
@@ -380,6 +392,7 @@ void MainWindow::menuExport() {
     exportMeasurements(session_.workingFile(), toPath(name), exported, Labels::english());
     session_.setState(SessionState::Saved);
     updateMenus();
+    recent_.remember(FileKind::Exports, name);
 }
 
 void MainWindow::menuVolumicActivity() {
@@ -391,9 +404,11 @@ void MainWindow::menuPrint() {
 }
 
 void MainWindow::menuScreenshot() {
-    const QString name = dialogs_.chooseScreenshotName(proposeSaveName(".bmp"));
-    if (!name.isEmpty())
-        saveScreenshot(*charts_, toPath(name));
+    const QString name = dialogs_.chooseScreenshotName(proposeSaveName(FileKind::Pictures, ".bmp"));
+    if (name.isEmpty())
+        return;
+    saveScreenshot(*charts_, toPath(name));
+    recent_.remember(FileKind::Pictures, name);
 }
 
 namespace {

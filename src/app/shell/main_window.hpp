@@ -16,6 +16,7 @@
 #include "app/shell/language.hpp"
 #include "app/shell/main_menu.hpp"
 #include "app/shell/measurement_session.hpp"
+#include "app/shell/recent_folders.hpp"
 #include "app/base/program_directory.hpp"
 #include "app/shell/restart.hpp"
 #include "app/shell/working_folder.hpp"
@@ -89,9 +90,8 @@ private:
     void tellLoadNotice();
     bool mayClose();
     bool saveWorkingFileAs(const QString& name);
-    // "results_" and the probe number with the extension, in the folder of the last "Save As", else in the
-    // default directory.
-    QString proposeSaveName(const std::string& extension = ".mra") const;
+    // "results_" and the probe number with the extension.
+    QString proposeSaveName(FileKind kind, const std::string& extension = ".mra") const;
     void writeGeometry();
 
     ProbeLink& probeLink();
@@ -117,6 +117,7 @@ private:
     FileDialogs& dialogs_;
     ErrorHandler errors_;
     SettingsFile settings_;
+    RecentFolders recent_;
     WorkingFolder working_;
     MeasurementSession session_;
     QtEventPump pump_;
