@@ -37,8 +37,10 @@ BENCHMARK(BM_DrawSeriesLargestFile)->Unit(benchmark::kMillisecond);
 void BM_DisplayChartsLargestFile(benchmark::State& state) {
     const auto& series = largeFile().series;
     velmor::ChartRequest request;
-    request.quantities = {velmor::Quantity::RadonActivity, velmor::Quantity::Temperature,
-                          velmor::Quantity::Humidity};
+    using velmor::SensorQuantity;
+    request.quantities = {SensorQuantity{velmor::Quantity::RadonActivity, 0},
+                          SensorQuantity{velmor::Quantity::Temperature, 0},
+                          SensorQuantity{velmor::Quantity::Humidity, 0}};
     request.smoothing = {10, 10, 10};
     request.stripQuantities = {velmor::Quantity::Pump, velmor::Quantity::Alarm1, velmor::Quantity::Power};
     request.range = {series.firstMeasurementTime, series.lastMeasurementTime};

@@ -20,8 +20,8 @@ measurements in charts, computes the mean radon activity, exports them and confi
   -h, --help               print this help and end
       --version            print the version and end
 
-Velmor keeps velmor.ini and its working files (meas.mra, meas.tmp) in its program
-directory: the one named by Path under [Settings] in /etc/xdg/Trevon/Velmor.conf, else
+Velmor keeps velmor.ini, and in .working/ a folder of working files for each running Velmor,
+in its program directory: the one named by Path under [Settings] in /etc/xdg/Trevon/Velmor.conf, else
 $XDG_DATA_HOME/velmor (~/.local/share/velmor); started from its build folder, the current
 directory. See velmor(1) and velmor-cli(1).
 </source>
@@ -41,8 +41,8 @@ mesures en graphiques, calcule l&apos;activité volumique moyenne du radon, les 
   -h, --help                  affiche cette aide et termine
       --version               affiche la version et termine
 
-Velmor garde velmor.ini et ses fichiers de travail (meas.mra, meas.tmp) dans son répertoire
-de programme : celui que nomme Path sous [Settings] dans /etc/xdg/Trevon/Velmor.conf, sinon
+Velmor garde velmor.ini, et dans .working/ un dossier de fichiers de travail par Velmor lancé,
+dans son répertoire de programme : celui que nomme Path sous [Settings] dans /etc/xdg/Trevon/Velmor.conf, sinon
 $XDG_DATA_HOME/velmor (~/.local/share/velmor) ; lancé depuis son dossier de compilation, le répertoire
 courant. Voir velmor(1) et velmor-cli(1).
 </translation>
@@ -519,6 +519,10 @@ courant. Voir velmor(1) et velmor-cli(1).
 <context>
     <name>velmor::ActivityDialog</name>
     <message>
+        <source>The period must lie within the file shown, from %1 to %2.</source>
+        <translation>La période doit se trouver dans le fichier affiché, du %1 au %2.</translation>
+    </message>
+    <message>
         <source>Volumic Activity</source>
         <translation>Activité volumique</translation>
     </message>
@@ -595,8 +599,8 @@ courant. Voir velmor(1) et velmor-cli(1).
         <translation>Non détecté : l&apos;activité ne dépasse pas le seuil de décision.</translation>
     </message>
     <message>
-        <source>No measurement of sensor 1 in the period.</source>
-        <translation>Aucune mesure du capteur 1 sur la période.</translation>
+        <source>No measurement of sensor %1 in the period.</source>
+        <translation>Aucune mesure du capteur %1 sur la période.</translation>
     </message>
     <message>
         <source>The header value &quot;%1&quot; is not a number.</source>
@@ -1441,6 +1445,10 @@ courant. Voir velmor(1) et velmor-cli(1).
 </context>
 <context>
     <name>velmor::QuantityNames</name>
+    <message>
+        <source>%1, sensor %2</source>
+        <translation>%1, capteur %2</translation>
+    </message>
     <message>
         <source>Radon (Pulses/h)</source>
         <translation>Radon (impulsions/h)</translation>

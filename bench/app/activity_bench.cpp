@@ -35,10 +35,9 @@ struct RadonArea {
         area.setData(&data);
         area.show();
         const Labels& labels = Labels::english();
-        const std::vector<std::string> list = quantityListNames(data, labels.quantityNames);
+        const std::vector<QuantityEntry> list = quantityList(data, labels.quantityNames);
         int radon = 0;
-        while (quantityNamed(list.at(static_cast<std::size_t>(radon)), labels.quantityNames) !=
-               Quantity::RadonActivity)
+        while (list.at(static_cast<std::size_t>(radon)).series.quantity != Quantity::RadonActivity)
             ++radon;
         DisplayChoice choice{{}, wholeFileRange(data)};
         choice.config.windows = {true, true, true, true};

@@ -39,7 +39,7 @@ struct ShownArea {
         choice.config.curves = {0, 1, 2};
         choice.config.stripCurves = {0, 1, 8};
         const Labels& labels = Labels::english();
-        applyDisplayChoice(area, data, choice, quantityListNames(data, labels.quantityNames), labels);
+        applyDisplayChoice(area, data, choice, quantityList(data, labels.quantityNames), labels);
     }
     void send(int window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
         QWidget& plot = *area.chart(window).findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);

@@ -17,7 +17,7 @@ namespace {
 
 using namespace velmor;
 
-// The user clicks OK at once (the large file draws the period warning).
+// The user clicks OK at once, should a message come.
 class AnsweringUserInterface : public UserInterface {
 public:
     Button showMessage(const Message&) override { return Button::Ok; }

@@ -188,7 +188,7 @@ int runActivity(Arguments args) {
         std::cerr << "velmor-cli: the file's " << length << " measurements allow a cumulation of "
                   << state.cumulation << " and a smoothing of " << smoothing << "; those are used\n";
     ChartRequest chart;
-    chart.quantities = {Quantity::RadonActivity, std::nullopt, std::nullopt};
+    chart.quantities = {SensorQuantity{Quantity::RadonActivity, 0}, std::nullopt, std::nullopt};
     chart.smoothing = {smoothing, 1, 1};
     chart.range = {series.firstMeasurementTime, series.lastMeasurementTime};
     const ChartContents contents = displayCharts(series, chart, state);
@@ -198,9 +198,9 @@ int runActivity(Arguments args) {
     const DateTime start = clampActivityStart(request->from, state.displayEnd, state.displayStart).value;
     const DateTime end = clampActivityEnd(start, request->to, state.displayEnd).value;
     ActivityResult result =
-        computeActivity(data, state, start, end, {&contents.windows[0], nullptr, nullptr});
+        computeActivity(data, state, start, end, {QualifyingWindow{&contents.windows[0], 0}, {}, {}});
     if (request->calibrationUncertainty > 0)
-        result.iso = iso11929ForPeriod(data, start, end, request->calibrationUncertainty);
+        result.iso = iso11929ForPeriod(data, start, end, result.slot, request->calibrationUncertainty);
     if (result.status == ActivityStatus::OutsideFile) {
         std::cerr << "velmor-cli: the period lies outside " << request->file << ", which covers " << fileSpan
                   << "\n";

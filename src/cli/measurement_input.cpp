@@ -16,7 +16,6 @@ void printLoadNotice(const std::string& file, const LoadReport& report) {
 std::optional<MeasurementData> loadForCommand(const std::string& file) {
     std::optional<MeasurementData> data(std::in_place);
     try {
-        // The tool gives no period warning: it was the probe's first memory size, not a fault of the file.
         if (loadMeasurementFile(file, *data) != LoadResult::Loaded) {
             std::cerr << "velmor-cli: " << data->loadReport.invalidReason << "\n";
             return std::nullopt;

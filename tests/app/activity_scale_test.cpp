@@ -30,7 +30,7 @@ protected:
             h.field(1, f) = "0";
         h.field(1, sensor::kHumidityB3) = "1";
         for (std::size_t j = 0; j < data.series.length(); ++j) {
-            data.series.radonCounts[j] = 10;
+            data.series.radonCounts[0][j] = 10;
             data.series.periodMinutes[j] = 15;
         }
     }
@@ -168,6 +168,54 @@ TEST_F(AnalysisTest, ActivityWithoutUsableIsoInputsShowsDashesAndSaysWhy) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(area.displayState().activityEnd, at(4, 0));
+}
+
+// Results and highlights belong to the period applied: a refused "Apply" leaves none of an earlier one, and a
+// wrong date is told once, when its own field is left.
+TEST_F(AnalysisTest, ActivityShowsNothingThatIsNotThePeriodApplied) {
+    apply(area, data, radonInOneAndThree());
+    dialog.openFor(data);
+    dialog.startField()->setValue(at(2, 0));
+    dialog.endField()->setValue(at(3, 1));
+    dialog.applyButton()->click();
+    ASSERT_TRUE(dialog.isoVerdict()->text().startsWith("Detected"));
+
+    struct Case {
+        const char* name;
+        DateTime start, end;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"59 minutes", at(2, 0), at(2, 59), "The selected gap must be greater than 1 hour"},
+        {"before the file", kFirstTime - 1, at(3, 0),
+         "The period must lie within the file shown, from 06/01/2026 00:00 to 08/01/2026 01:45."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog.startField()->setValue(at(2, 0));
+        dialog.endField()->setValue(at(3, 1));
+        dialog.applyButton()->click();
+        ui.messages.clear();
+        // Typed without leaving the field, then "Apply" (Enter).
+        dialog.startField()->setText(QString::fromStdString(formatDateTime(c.start, kDateTimePattern)));
+        dialog.endField()->setText(QString::fromStdString(formatDateTime(c.end, kDateTimePattern)));
+        dialog.applyButton()->click();
+        EXPECT_EQ(ui.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(dialog.averageField()->text(), "");
+        EXPECT_EQ(dialog.isoField(0)->text(), "");
+        EXPECT_EQ(dialog.isoVerdict()->text(), "");
+        for (int n : {1, 3})
+            EXPECT_TRUE(area.chart(n).highlight().empty()) << n;
+    }
+
+    ui.messages.clear();
+    dialog.startField()->setText("31/02/2026 10:00");
+    Q_EMIT dialog.startField()->left();
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(dialog.durationField()->text(), "");
+    // Back into the start field to correct it: leaving the end field says nothing of the start.
+    Q_EMIT dialog.endField()->left();
+    EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 // Types into the modal scale dialog once it runs, then releases Enter in the given field.

@@ -87,7 +87,7 @@ protected:
                                               ProbeAccess{clock, makeProbe});
         return *window;
     }
-    std::filesystem::path workingFile() const { return directory / "meas.mra"; }
+    std::filesystem::path workingFile() const { return window->session().workingFile(); }
     QString title() const { return window->windowTitle(); }
 
     // A probe holding exactly `records` records and no longer acquiring.

@@ -199,13 +199,17 @@ TEST_F(ChartAreaTest, MarksChangeOnlyTheShownWindows) {
     EXPECT_TRUE(area.chart(1).marks());
 }
 
-// A saved list position beyond the list draws nothing in that window and gives it no read-out.
+// A saved list position beyond the list draws nothing in that window and gives it no read-out, nor the
+// vertical range of the curve it drew before.
 TEST_F(ChartAreaTest, APositionBeyondTheListDrawsNothing) {
+    apply(area, data, everyWindow(data));
+    ASSERT_GT(area.chart(2).verticalRange().maximum, 900);
     DisplayChoice choice = everyWindow(data);
     choice.config.curves[1] = 7; // the list holds 7 names: positions 0 to 6
     choice.config.stripCurves[2] = 9;
     apply(area, data, choice);
     EXPECT_TRUE(area.chart(2).series().empty());
+    EXPECT_EQ(area.chart(2).verticalRange().maximum, 1);
     EXPECT_EQ(area.displayState().windowQuantity[2], std::nullopt);
     EXPECT_TRUE(area.strip(3).series().empty());
     EXPECT_EQ(area.chart(1).series().size(), 200u);

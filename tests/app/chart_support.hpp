@@ -45,6 +45,27 @@ inline MeasurementData makeData(int measurements, DateTime firstTime = kFirstTim
     return data;
 }
 
+// Four sensors each measuring what makeData's one does, every series telling its sensor: sensor s (1 to 4)
+// has temperature 10 s + i / 8, radon in Bq/m3 100 s + i and s raw pulses per measurement.
+inline MeasurementData makeFourSensorData(int measurements) {
+    MeasurementData data = makeData(measurements);
+    data.header.masterField(master::kSensorNumber) = "4";
+    data.sensorCount = 4;
+    data.sensorConfigurations = {0x5F, 0x5F, 0x5F, 0x5F};
+    MeasurementSeries& series = data.series;
+    for (int slot = 0; slot < kSeriesSensorSlots; ++slot)
+        for (int i = 0; i < measurements; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            series.values(Quantity::Temperature, slot)[at] = 10.0 * (slot + 1) + i / 8.0;
+            series.values(Quantity::RadonActivity, slot)[at] = 100.0 * (slot + 1) + i;
+            series.radonCounts[static_cast<std::size_t>(slot)][at] = slot + 1;
+            series.periodMinutes[at] = 15;
+        }
+    return data;
+}
+// Each sensor offers 7 entries: pulses, Bq/m3, rain, temperature, pressure, battery, humidity.
+inline constexpr int kEntriesPerSensor = 7;
+
 // List positions for makeData's sensor.
 inline constexpr int kPulsesPosition = 0;
 inline constexpr int kActivityPosition = 1;
@@ -61,7 +82,7 @@ inline DisplayChoice everyWindow(const MeasurementData& data) {
 
 inline DisplayConfig apply(ChartArea& area, MeasurementData& data, const DisplayChoice& choice) {
     const Labels& labels = Labels::english();
-    return applyDisplayChoice(area, data, choice, quantityListNames(data, labels.quantityNames), labels);
+    return applyDisplayChoice(area, data, choice, quantityList(data, labels.quantityNames), labels);
 }
 
 // A chart area the size of a main window of 800 x 580, shown on the offscreen platform.

@@ -26,7 +26,8 @@ TEST_F(Exit, TheQuestionIsAskedOnlyForDataNotCopiedOut) {
         {"loaded, no", SessionState::Loaded, Button::No, "", true, true, false},
         {"loaded, cancel", SessionState::Loaded, Button::Cancel, "", true, false, false},
         {"loaded, yes and a name", SessionState::Loaded, Button::Yes, "exit.mra", true, true, true},
-        {"loaded, yes then cancelled dialog", SessionState::Loaded, Button::Yes, "", true, true, false},
+        // Cancel in the save dialog goes back to the program: the answer was to keep the data.
+        {"loaded, yes then cancelled dialog", SessionState::Loaded, Button::Yes, "", true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,9 +64,11 @@ TEST_F(Exit, TheQuestionIsAskedOnlyForDataNotCopiedOut) {
         if (c.saved) {
             EXPECT_EQ(readBytes(directory / "exit.mra"), readBytes(testData("small.mra")));
         }
-        // The working file survives the run.
-        EXPECT_EQ(fs::exists(workingFile()), c.state != SessionState::Empty);
+        // The working files live as long as the run, not longer.
+        const fs::path working = w.session().workingFile();
+        EXPECT_EQ(fs::exists(working), c.state != SessionState::Empty);
         window.reset();
+        EXPECT_FALSE(fs::exists(working.parent_path()));
     }
 }
 

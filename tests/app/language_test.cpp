@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QLibraryInfo>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QMenuBar>
 
 namespace velmor::test {
@@ -14,7 +16,24 @@ namespace {
 namespace fs = std::filesystem;
 
 QString fileMenuCaption(const MainWindow& w) {
-    return w.menuBar()->actions().constFirst()->text();
+    return w.menuBar()->actions().constFirst()->text().remove(QLatin1Char('&'));
+}
+
+// Every item of the bar and its menus has a mnemonic of its own among its neighbours.
+void expectMnemonics(const QList<QAction*>& items) {
+    QString taken;
+    for (const QAction* item : items) {
+        // "?" has no letter to take: F1 reaches it.
+        if (item->isSeparator() || !item->text().contains(QRegularExpression(QStringLiteral("\\w"))))
+            continue;
+        const qsizetype at = item->text().indexOf(QLatin1Char('&'));
+        ASSERT_GE(at, 0) << item->text().toStdString();
+        const QChar letter = item->text().at(at + 1).toLower();
+        EXPECT_FALSE(taken.contains(letter)) << item->text().toStdString();
+        taken += letter;
+        if (item->menu())
+            expectMnemonics(item->menu()->actions());
+    }
 }
 
 using LanguageAtStartup = ProgramFixture;
@@ -63,7 +82,9 @@ TEST_F(LanguageAtStartup, TheSettingChoosesTheSatelliteFile) {
         const bool used = *c.used != '\0';
         EXPECT_EQ(language->file(), used ? toQString(directory / c.used) : QString());
         EXPECT_EQ(fileMenuCaption(w), used ? "  Fichier  " : "  File  ");
-        EXPECT_EQ(w.menu().parameters->text(), used ? "  Paramètres  " : "  Parameters  ");
+        EXPECT_EQ(w.menu().parameters->text().remove(QLatin1Char('&')),
+                  used ? "  Paramètres  " : "  Parameters  ");
+        expectMnemonics(w.menuBar()->actions());
         EXPECT_EQ(w.menu().french->isChecked(), c.frenchChecked);
         EXPECT_EQ(w.menu().english->isChecked(), !c.frenchChecked);
         // Qt's own dialogs (file, print) follow, where the system holds their translation.
@@ -125,7 +146,8 @@ TEST_F(LanguageChange, WritesTheChoiceAndRestartsAtOnceWithoutTheExitQuestion) {
 
         ASSERT_EQ(launched.size(), 1u);
         EXPECT_EQ(launched[0].program, "/opt/velmor/velmor");
-        EXPECT_EQ(launched[0].arguments, QStringList({"--simulate", "/data/a.mra"}));
+        // The file shown comes back, not the one named when the run started.
+        EXPECT_EQ(launched[0].arguments, QStringList({"--simulate", toQString(testData("small.mra"))}));
         EXPECT_EQ(launched[0].directory, "/home/operator");
         EXPECT_EQ(ended, 1);
         const SettingsFile settings(directory / "velmor.ini");

@@ -97,8 +97,8 @@ QString usageText() {
         "  -h, --help               print this help and end\n"
         "      --version            print the version and end\n"
         "\n"
-        "Velmor keeps velmor.ini and its working files (meas.mra, meas.tmp) in its program\n"
-        "directory: the one named by Path under [Settings] in /etc/xdg/Trevon/Velmor.conf, else\n"
+        "Velmor keeps velmor.ini, and in .working/ a folder of working files for each running Velmor,\n"
+        "in its program directory: the one named by Path under [Settings] in /etc/xdg/Trevon/Velmor.conf, else\n"
         "$XDG_DATA_HOME/velmor (~/.local/share/velmor); started from its build folder, the current\n"
         "directory. See velmor(1) and velmor-cli(1).\n");
 }

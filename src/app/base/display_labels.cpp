@@ -41,6 +41,15 @@ Labels translated() {
 }
 } // namespace
 
+const std::string& sensorEntryPattern() {
+    // The core's kSensorEntryPattern, written out for the translation tools.
+    static const std::string pattern =
+        QCoreApplication::translate("velmor::QuantityNames",
+                                    QT_TRANSLATE_NOOP("velmor::QuantityNames", "%1, sensor %2"))
+            .toStdString();
+    return pattern;
+}
+
 const Labels& displayLabels() {
     static const Labels labels = translated();
     return labels;

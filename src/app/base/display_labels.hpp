@@ -4,10 +4,15 @@
 
 #include "data/labels.hpp"
 
+#include <string>
+
 namespace velmor {
 
 // Built on first use, after the translator is installed, and kept for the run (a change of language
 // restarts the program).
 const Labels& displayLabels();
+
+// How the lists name a sensor's quantity in a file of several sensors ("%1, sensor %2"), translated.
+const std::string& sensorEntryPattern();
 
 } // namespace velmor

@@ -28,7 +28,6 @@ struct ProgramFiles {
     std::filesystem::path directory;
 
     std::filesystem::path settings() const { return directory / "velmor.ini"; }
-    std::filesystem::path workingFile() const { return directory / "meas.mra"; }
     std::filesystem::path animation() const { return directory / "runningdog.gif"; }
 };
 

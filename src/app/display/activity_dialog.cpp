@@ -74,6 +74,12 @@ ActivityDialog::ActivityDialog(ChartArea& area, ErrorHandler& errors, UserInterf
     connect(apply_, &QPushButton::clicked, this, [this] { errors_.run([this] { apply(); }); });
     connect(start_, &DateTimeField::left, this, [this] { errors_.run([this] { startLeft(); }); });
     connect(end_, &DateTimeField::left, this, [this] { errors_.run([this] { endLeft(); }); });
+    // Results and highlights belong to the period applied: a new period takes them away. The duration follows
+    // the fields as they are typed.
+    for (DateTimeField* field : {start_, end_}) {
+        connect(field, &QLineEdit::textChanged, this, &ActivityDialog::clearResults);
+        connect(field, &QLineEdit::textChanged, this, &ActivityDialog::showDuration);
+    }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(close_);
@@ -95,7 +101,6 @@ void ActivityDialog::openFor(MeasurementData& data) {
     }
     data_ = &data;
     area_.deleteCursors();
-    clearResults();
     // A new load or drawing offers the display range; otherwise the period last applied.
     if (data.activityReset) {
         state.activityStart = state.displayStart;
@@ -103,32 +108,37 @@ void ActivityDialog::openFor(MeasurementData& data) {
     }
     start_->setValue(state.activityStart);
     end_->setValue(state.activityEnd);
-    duration_->setText(qt(durationText(state.activityStart, state.activityEnd)));
+    clearResults();
     setWindowModality(Qt::ApplicationModal);
     show();
     start_->setFocus();
 }
 
+// Each field tells only of its own text: a wrong date in the other field was told when that field was left,
+// and is told again by "Apply", not each time the user moves between the two to correct it. The rule then
+// takes the display range's other end in place of the other field.
 void ActivityDialog::startLeft() {
+    const DisplayState& state = area_.displayState();
     const DateTime start = start_->value();
-    const DateTime end = end_->value();
-    const ClampedTime field = clampActivityStart(start, end, area_.displayState().displayStart);
+    const DateTime end = end_->validValue().value_or(state.displayEnd);
+    const ClampedTime field = clampActivityStart(start, end, state.displayStart);
     if (field.rewritten)
         start_->setValue(field.value);
-    showDuration();
 }
 
 void ActivityDialog::endLeft() {
-    const DateTime start = start_->value();
+    const DisplayState& state = area_.displayState();
+    const DateTime start = start_->validValue().value_or(state.displayStart);
     const DateTime end = end_->value();
-    const ClampedTime field = clampActivityEnd(start, end, area_.displayState().displayEnd);
+    const ClampedTime field = clampActivityEnd(start, end, state.displayEnd);
     if (field.rewritten)
         end_->setValue(field.value);
-    showDuration();
 }
 
 void ActivityDialog::showDuration() {
-    duration_->setText(qt(durationText(start_->value(), end_->value())));
+    const auto start = start_->validValue();
+    const auto end = end_->validValue();
+    duration_->setText(start && end ? qt(durationText(*start, *end)) : QString());
 }
 
 void ActivityDialog::apply() {
@@ -139,22 +149,31 @@ void ActivityDialog::apply() {
     for (int n = 1; n <= kMeasurementWindows; ++n)
         area_.chart(n).setHighlight({});
     // A window qualifies when the last drawing put radon in Bq/m3 into it, shown now or closed by its button.
-    std::array<const PlotPoints*, kMeasurementWindows> qualifying{};
+    std::array<QualifyingWindow, kMeasurementWindows> qualifying{};
     const DisplayState& state = area_.displayState();
-    for (int n = 1; n <= kMeasurementWindows; ++n)
-        if (state.windowQuantity[n] == Quantity::RadonActivity && !area_.chart(n).series().empty())
-            qualifying[n - 1] = &area_.chart(n).series();
+    for (int n = 1; n <= kMeasurementWindows; ++n) {
+        const std::optional<SensorQuantity>& drawn = state.windowQuantity[n];
+        if (drawn && drawn->quantity == Quantity::RadonActivity && !area_.chart(n).series().empty())
+            qualifying[n - 1] = {&area_.chart(n).series(), drawn->slot};
+    }
     ActivityResult result = computeActivity(*data_, area_.displayState(), start, end, qualifying);
-    if (result.status == ActivityStatus::GapTooShort)
-        ui_.error(kGapTooShortMessage);
     if (result.status != ActivityStatus::Computed) {
+        // Nothing of an earlier "Apply" stays beside a period that gave no result.
         for (int n = 1; n <= kMeasurementWindows; ++n)
             area_.chart(n).replotHighlight();
+        clearResults();
+        if (result.status == ActivityStatus::GapTooShort)
+            ui_.error(kGapTooShortMessage);
+        else
+            ui_.error(tr("The period must lie within the file shown, from %1 to %2.")
+                          .arg(qt(formatDateTime(data_->series.firstMeasurementTime, kDateTimePattern)),
+                               qt(formatDateTime(data_->series.lastMeasurementTime, kDateTimePattern)))
+                          .toStdString());
         return;
     }
     for (int n = 1; n <= kMeasurementWindows; ++n) {
         Chart& chart = area_.chart(n);
-        if (qualifying[n - 1]) {
+        if (qualifying[n - 1].points) {
             chart.setHighlight(std::move(result.highlights[n - 1]));
             chart.setHighlightVisible(true);
         }
@@ -164,6 +183,13 @@ void ActivityDialog::apply() {
 }
 
 void ActivityDialog::clearResults() {
+    for (int n = 1; n <= kMeasurementWindows; ++n) {
+        Chart& chart = area_.chart(n);
+        if (chart.highlight().empty())
+            continue;
+        chart.setHighlight({});
+        chart.replotHighlight();
+    }
     for (QLineEdit* field : {average_, threshold_}) {
         field->clear();
         field->setEnabled(false);
@@ -202,7 +228,7 @@ void ActivityDialog::showResults(const ActivityResult& result) {
                                      : tr("Not detected: the activity is not above the decision threshold.");
         break;
     case Iso11929Problem::NoMeasurement:
-        verdict = tr("No measurement of sensor 1 in the period.");
+        verdict = tr("No measurement of sensor %1 in the period.").arg(result.slot + 1);
         break;
     case Iso11929Problem::HeaderNotNumber:
         verdict = tr("The header value \"%1\" is not a number.").arg(label);

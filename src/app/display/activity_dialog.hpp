@@ -29,7 +29,8 @@ public:
     // The menu entry: refuses with a message when no shown window draws radon in Bq/m3; otherwise shows the
     // dialog (the main window takes no input meanwhile) with the last applied period.
     void openFor(MeasurementData& data);
-    // "Apply": the period typed, the highlights and the results.
+    // "Apply": the period typed, the highlights and the results. A period that gives no result (too short,
+    // outside the file shown) is told and leaves no earlier result shown.
     void apply();
 
     DateTimeField* startField() const { return start_; }

@@ -108,6 +108,16 @@ Chart::Chart(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind), plot_(s
     ticker->setDateTimeFormat(QStringLiteral("dd/MM hh:mm"));
     ticker->setDateTimeSpec(Qt::UTC);
     plot->xAxis->setTicker(ticker);
+    // The year shows when the range shown needs it (a new year inside it, or more than a few weeks).
+    connect(plot->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+            [ticker](const QCPRange& range) {
+                static const QString kFormats[] = {QStringLiteral("dd/MM hh:mm"),
+                                                   QStringLiteral("dd/MM/yyyy hh:mm"), QStringLiteral("dd/MM/yyyy")};
+                const QString& format =
+                    kFormats[static_cast<int>(timeLabelsFor({fromAxis(range.lower), fromAxis(range.upper)}))];
+                if (ticker->dateTimeFormat() != format)
+                    ticker->setDateTimeFormat(format);
+            });
 
     plot_->series = plot->addGraph();
     plot_->series->setAdaptiveSampling(true);
@@ -238,7 +248,10 @@ void Chart::applyAutomaticRanges() {
         if (span)
             plot->xAxis->setRange(axisValue(span->minimum), axisValue(span->maximum));
     }
-    if (verticalAutomatic_ && kind_ == Kind::Measurement && !series_.empty()) {
+    if (verticalAutomatic_ && kind_ == Kind::Measurement && series_.empty()) {
+        // Nothing drawn: no range of an earlier curve stays behind.
+        plot->yAxis->setRange(0, 1);
+    } else if (verticalAutomatic_ && kind_ == Kind::Measurement) {
         bool found = false;
         const QCPRange values = plot_->series->getValueRange(found);
         if (found) {

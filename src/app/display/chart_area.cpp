@@ -140,6 +140,14 @@ void ChartArea::hideWindows() {
     control_->hide();
 }
 
+void ChartArea::clear() {
+    hideWindows();
+    setContents({});
+    state_.windowQuantity.fill(std::nullopt);
+    header_->setCursorTime({});
+    header_->setWarningShown(false);
+}
+
 void ChartArea::setTexts(const ChartTexts& texts) {
     for (int n = 1; n <= kMeasurementWindows; ++n) {
         MeasurementWindow& window = *windows_[n - 1];
@@ -347,10 +355,11 @@ void ChartArea::updateReadOut(const Chart& chart, int x) {
         if (!state_.windowVisible[n])
             continue;
         const PlotPoints& values = this->chart(n).series();
-        const std::optional<Quantity> quantity = state_.windowQuantity[n];
-        windows_[n - 1]->setValue(quantity && point < values.size()
-                                      ? locale.toString(values.y[point], 'f', quantityDecimals(*quantity))
-                                      : QString());
+        const std::optional<SensorQuantity> quantity = state_.windowQuantity[n];
+        windows_[n - 1]->setValue(
+            quantity && point < values.size()
+                ? locale.toString(values.y[point], 'f', quantityDecimals(quantity->quantity))
+                : QString());
     }
     header_->setWarningShown(data_ && powerWarning(*data_, cursorMeasurement(state_, point)));
 }

@@ -56,6 +56,9 @@ public:
     bool laidOut() const { return laidOut_; }
     // Hides every window (the start screen is coming back).
     void hideWindows();
+    // Forgets what the last file drew, on every load and close: the windows are hidden, the series emptied
+    // (their vertical ranges back to the empty one), the quantities drawn and the read-outs cleared.
+    void clear();
 
     // Texts and colours, then the nine series refilled with automatic ranges (highlights emptied).
     void setTexts(const ChartTexts& texts);

@@ -19,13 +19,15 @@ void DateTimeField::setValue(DateTime value) {
 }
 
 DateTime DateTimeField::value() const {
+    if (const auto valid = validValue())
+        return *valid;
+    throw ConversionError(text().toStdString(), "is not a valid date and time");
+}
+
+std::optional<DateTime> DateTimeField::validValue() const {
     if (text() == shown_)
         return value_;
-    const std::string typed = text().toStdString();
-    const auto parsed = parseDateTime(typed, kDateTimePattern);
-    if (!parsed)
-        throw ConversionError(typed, "is not a valid date and time");
-    return *parsed;
+    return parseDateTime(text().toStdString(), kDateTimePattern);
 }
 
 void DateTimeField::focusOutEvent(QFocusEvent* event) {

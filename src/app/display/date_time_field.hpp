@@ -6,6 +6,7 @@
 #include "base/datetime.hpp"
 
 #include <QLineEdit>
+#include <optional>
 
 namespace velmor {
 
@@ -17,6 +18,8 @@ public:
     void setValue(DateTime value);
     // The value of the text; throws ConversionError when it is not a date and time.
     DateTime value() const;
+    // The value, or nothing when the text is not a date and time (a rule that only looks at this field).
+    std::optional<DateTime> validValue() const;
 
 Q_SIGNALS:
     // The user left the field (focus out, or Enter).

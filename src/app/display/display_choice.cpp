@@ -4,15 +4,16 @@
 #include "app/display/colour_ref.hpp"
 #include "base/numbers.hpp"
 #include "display/display_charts.hpp"
-#include "display/quantity_lists.hpp"
 
 namespace velmor {
 
 namespace {
-std::string atPosition(const std::vector<std::string>& list, int position) {
+// The entry at a saved position; none beyond the list built for this file.
+template <typename Entry>
+const Entry* atPosition(const std::vector<Entry>& list, int position) {
     return position >= 0 && static_cast<std::size_t>(position) < list.size()
-               ? list[static_cast<std::size_t>(position)]
-               : std::string();
+               ? &list[static_cast<std::size_t>(position)]
+               : nullptr;
 }
 } // namespace
 
@@ -26,7 +27,7 @@ RangeFields wholeFileRange(const MeasurementData& data) {
 }
 
 DisplayConfig applyDisplayChoice(ChartArea& area, MeasurementData& data, const DisplayChoice& choice,
-                                 const std::vector<std::string>& list, const Labels& labels) {
+                                 const std::vector<QuantityEntry>& list, const Labels& labels) {
     const MeasurementSeries& series = data.series;
     const DisplayRange range =
         resolveDisplayRange(choice.range, series.firstMeasurementTime, series.lastMeasurementTime);
@@ -50,18 +51,21 @@ DisplayConfig applyDisplayChoice(ChartArea& area, MeasurementData& data, const D
     for (int n = 0; n < kMeasurementWindows; ++n) {
         const int width = cutSmoothing(parseInt(clampSmoothingWidth(cut.smoothing[n])), measurements);
         cut.smoothing[n] = formatInt(width);
-        const std::string name = atPosition(list, cut.curves[n]);
-        texts.quantityNames[n] = QString::fromStdString(name);
+        const QuantityEntry* entry = atPosition(list, cut.curves[n]);
+        texts.quantityNames[n] = entry ? QString::fromStdString(entry->name) : QString();
         texts.smoothing[n] = width;
         texts.colours[n] = fromColourRef(cut.colours[n]);
-        request.quantities[n] = quantityNamed(name, labels.quantityNames);
+        if (entry)
+            request.quantities[n] = entry->series;
         request.smoothing[n] = width;
     }
     for (int m = 0; m < kStrips; ++m) {
-        const std::string name = atPosition(strips, cut.stripCurves[m]);
-        texts.stripNames[m] = QString::fromStdString(name);
+        const std::string* name = atPosition(strips, cut.stripCurves[m]);
+        texts.stripNames[m] = name ? QString::fromStdString(*name) : QString();
         texts.stripColours[m] = fromColourRef(cut.stripColours[m]);
-        request.stripQuantities[m] = quantityNamed(name, labels.quantityNames);
+        if (name) // the strips' list runs from "Connect" to "Power" in quantity order
+            request.stripQuantities[m] =
+                static_cast<Quantity>(quantityNumber(Quantity::Connect) + cut.stripCurves[m]);
     }
     area.setTexts(texts);
     area.layOut();

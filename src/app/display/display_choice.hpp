@@ -4,6 +4,7 @@
 
 #include "display/display_config.hpp"
 #include "display/display_fields.hpp"
+#include "display/quantity_lists.hpp"
 #include "files/measurement_data.hpp"
 
 #include <string>
@@ -25,7 +26,7 @@ std::vector<std::string> stripNames(const Labels& labels);
 // loaded file. Returns the configuration as cut (what the dialog then shows and saves). A selection date
 // that is not a valid date throws ConversionError before anything has changed.
 DisplayConfig applyDisplayChoice(ChartArea& area, MeasurementData& data, const DisplayChoice& choice,
-                                 const std::vector<std::string>& list, const Labels& labels);
+                                 const std::vector<QuantityEntry>& list, const Labels& labels);
 
 // The range fields of the whole file, as the dialog shows them when "Display All Data" is chosen.
 RangeFields wholeFileRange(const MeasurementData& data);

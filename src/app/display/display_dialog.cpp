@@ -3,6 +3,7 @@
 #include "app/display/chart_area.hpp"
 #include "app/display/colour_button.hpp"
 #include "app/display/colour_ref.hpp"
+#include "app/base/display_labels.hpp"
 #include "app/base/error_handler.hpp"
 #include "display/quantity_lists.hpp"
 
@@ -164,10 +165,10 @@ void DisplayDialog::fillLists(const MeasurementData& data, const Labels& labels)
     list_.clear();
     for (QComboBox* list : lists_)
         list->clear();
-    list_ = quantityListNames(data, labels.quantityNames);
+    list_ = quantityList(data, labels.quantityNames, sensorEntryPattern());
     for (QComboBox* list : lists_) {
-        for (const std::string& name : list_)
-            list->addItem(qt(name));
+        for (const QuantityEntry& entry : list_)
+            list->addItem(qt(entry.name));
     }
     if (stripLists_[0]->count() == 0)
         for (QComboBox* list : stripLists_)

@@ -74,7 +74,7 @@ private:
     const SettingsFile& settings_;
     ErrorHandler& errors_;
     MeasurementData* data_ = nullptr;
-    std::vector<std::string> list_;
+    std::vector<QuantityEntry> list_;
     const Labels* labels_ = nullptr;
 
     std::array<QCheckBox*, 4> windowChecks_{};

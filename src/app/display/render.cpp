@@ -19,25 +19,15 @@
 namespace velmor {
 
 namespace {
-// Without a saved configuration: the three windows on the first three quantities of the list and the
-// control data on "Connect", "Pump" and "Heating".
-DisplayConfig defaultConfig() {
-    DisplayConfig config;
-    config.windows = {true, true, true, true};
-    config.curves = {0, 1, 2};
-    config.stripCurves = {0, 1, 2};
-    return config;
-}
-
 // The saved configuration, where a value that cannot be used (a window switch that is no number, a list
 // position past the list, a colour that is none) takes its default and standard error names it: a picture is
 // never left blank by a hand-edited velmor.ini.
 DisplayConfig configFor(const SettingsFile& settings, std::size_t listSize, std::size_t stripCount,
                         QTextStream& errors) {
     if (!hasDisplayConfig(settings))
-        return defaultConfig();
+        return firstStartDisplayConfig();
     DisplayConfig config = readDisplayConfig(settings);
-    const DisplayConfig defaults = defaultConfig();
+    const DisplayConfig defaults = firstStartDisplayConfig();
     const ProfileFile profile = ProfileFile::load(settings.path());
     auto check = [&](const std::string& key, auto usable, auto useDefault, const char* why) {
         const auto text = profile.value(kDisplaySection, key);
@@ -105,7 +95,7 @@ int renderMeasurementFile(const RenderRequest& request, const std::filesystem::p
         // The frame the layout counts from, chosen so that the windows keep 8 pixels from every edge.
         area.setFrameSize(request.size + QSize(8, 56));
         const std::filesystem::path settingsFile = programDirectory / kSettingsFileName;
-        const std::vector<std::string> list = quantityListNames(data, labels.quantityNames);
+        const std::vector<QuantityEntry> list = quantityList(data, labels.quantityNames);
         DisplayChoice choice{
             configFor(SettingsFile(settingsFile), list.size(), stripNames(labels).size(), errors),
             wholeFileRange(data)};

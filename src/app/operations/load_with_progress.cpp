@@ -13,7 +13,6 @@ bool loadWithProgress(const std::filesystem::path& file, MeasurementData& data, 
         window.setProgress(percent);
         return true;
     };
-    observer.warning = [&](const std::string& text) { ui.warn(text); };
     observer.shownName = shownName;
     return loadMeasurementFile(file, data, observer) == LoadResult::Loaded;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Loads a measurement file while a progress window shows how far the load has come (the window lets events
-// through as it goes); the load's warnings become warning messages.
+// through as it goes).
 
 #include "files/measurement_data.hpp"
 #include "interaction/progress_window.hpp"

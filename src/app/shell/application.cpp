@@ -10,6 +10,7 @@
 #include "app/base/paths.hpp"
 #include "app/base/program_directory.hpp"
 #include "app/shell/restart.hpp"
+#include "base/errors.hpp"
 #include "files/abandoned_files.hpp"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace velmor {
 
@@ -87,8 +89,15 @@ int runVelmor(int argc, char** argv) {
     MessageBoxes messages;
     PlatformFileDialogs dialogs;
     SystemClock clock;
-    MainWindow window(files, commandLine, messages, dialogs,
-                      {clock, transportFor(commandLine, files.settings())});
+    std::unique_ptr<MainWindow> made;
+    try {
+        made = std::make_unique<MainWindow>(files, commandLine, messages, dialogs,
+                                            ProbeAccess{clock, transportFor(commandLine, files.settings())});
+    } catch (const Error& error) { // the working folder cannot be made: nothing could be opened or read
+        messages.error(error.text());
+        return 1;
+    }
+    MainWindow& window = *made;
     window.setRestart(restartOf(thisStart));
     messages.setParent(&window);
     dialogs.setParent(&window);

@@ -1,6 +1,7 @@
 #include "app/shell/main_menu.hpp"
 
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -10,6 +11,28 @@ namespace {
 // The blanks around the menu bar's captions only space them out: the translation is of the word alone.
 QString spaced(const QString& caption, int before, int after) {
     return QString(before, QLatin1Char(' ')) + caption + QString(after, QLatin1Char(' '));
+}
+
+// Gives each item of a menu (or of the bar) a mnemonic: the first letter of its caption, in the language
+// shown, that no item before it took, so that every item is reachable by keyboard in both languages.
+void assignMnemonics(const QList<QAction*>& items) {
+    QString taken;
+    for (QAction* item : items) {
+        QString caption = item->text();
+        if (item->isSeparator() || caption.contains(QLatin1Char('&')))
+            continue;
+        for (qsizetype at = 0; at < caption.size(); ++at) {
+            const QChar letter = caption[at].toLower();
+            if (!letter.isLetterOrNumber() || taken.contains(letter))
+                continue;
+            taken += letter;
+            caption.insert(at, QLatin1Char('&'));
+            item->setText(caption);
+            break;
+        }
+        if (QMenu* submenu = item->menu())
+            assignMnemonics(submenu->actions());
+    }
 }
 } // namespace
 
@@ -57,6 +80,14 @@ MainMenu buildMainMenu(QMenuBar& bar) {
     menu.parameters = bar.addAction(spaced(MainMenu::tr("Parameters"), 2, 2));
     menu.maintenance = bar.addAction(spaced(MainMenu::tr("Maintenance"), 2, 2));
     menu.what = bar.addAction(spaced(QStringLiteral("?"), 8, 7));
+
+    // The platform's usual keys; "Save As" takes the save key, since the data are always saved under a name.
+    menu.open->setShortcut(QKeySequence::Open);
+    menu.saveAs->setShortcut(QKeySequence::Save);
+    menu.print->setShortcut(QKeySequence::Print);
+    menu.exit->setShortcut(QKeySequence::Quit);
+    menu.what->setShortcut(QKeySequence::HelpContents);
+    assignMnemonics(bar.actions());
 
     menu.configuration->setEnabled(false);
     for (QAction* item : menu.dataActions())

@@ -13,6 +13,9 @@
 #include "app/shell/about_dialog.hpp"
 #include "app/shell/directory_dialog.hpp"
 #include "app/shell/load_notice.hpp"
+#include "app/shell/refused_file.hpp"
+#include "base/errors.hpp"
+#include "app/base/user_texts.hpp"
 #include "app/base/paths.hpp"
 #include "app/shell/start_screen.hpp"
 #include "app/base/version.hpp"
@@ -69,7 +72,9 @@ QString titleWith(const QString& name) {
 MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterface& ui, FileDialogs& dialogs,
                        ProbeAccess probe)
     : files_(std::move(files)), ui_(ui), dialogs_(dialogs), errors_(ui), settings_(files_.settings()),
-      session_(files_.workingFile()), probe_(std::move(probe)), calculation_(files_.animation(), pump_, this),
+      recent_(files_.settings()),
+      working_(files_.directory), session_(working_.path() / kWorkingFileName), probe_(std::move(probe)),
+      calculation_(files_.animation(), pump_, this),
       reading_(files_.animation(), pump_, this), pending_(!commandLine.pendingFile.isEmpty()),
       pendingName_(commandLine.pendingFile) {
     setMinimumSize(800, 580);
@@ -121,7 +126,7 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     });
     connectMenu(menu_.archive, [this] { archive_->showWindow(); });
     connectMenu(menu_.addToArchive, [this] {
-        archive_->addOpenedData(session_.workingFile(), QFileInfo(openedName_).fileName());
+        archive_->addOpenedData(session_.workingFile(), QFileInfo(shownFile_).fileName());
     });
 
     parameterDialog_ = new ParameterDialog(parameterHeader_, ui_, files_.settings(), this);
@@ -180,29 +185,32 @@ bool MainWindow::event(QEvent* event) {
         const QString name = std::exchange(pendingName_, QString());
         // Opened once the activation is over, not inside it.
         QMetaObject::invokeMethod(
-            this, [this, name] { errors_.run([&] { openSession(name); }); }, Qt::QueuedConnection);
+            this, [this, name] { errors_.run([&] { openFile(name); }); }, Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
 }
 
 void MainWindow::openFile(const QString& name) {
-    closeSession();
-    openSession(name);
-}
-
-void MainWindow::openSession(const QString& name) {
     BusyScope busy(busy_, *this);
-    const QString shownName = toQString(session_.copyToWorkingFile(toPath(name)));
-    openedFile_ = toPath(name);
-    // Messages about the content name the file the user chose, not its working copy.
-    if (!loadWithProgress(session_.workingFile(), session_.data(), calculation_, ui_, toPath(name))) {
-        ui_.warn(QT_TRANSLATE_NOOP("velmor", "Invalid file"));
+    std::optional<std::string> refusal;
+    try {
+        // Messages about the content name the file the user chose, not its copy.
+        refusal = session_.open(toPath(name), [&](const std::filesystem::path& copy, MeasurementData& data) {
+            return loadWithProgress(copy, data, calculation_, ui_, toPath(name));
+        });
+    } catch (const Error& error) {
+        ui_.warn(refusedFileText(wordUserText(error.text())).toStdString());
         return;
     }
+    if (refusal) {
+        ui_.warn(refusedFileText(QString::fromStdString(*refusal)).toStdString());
+        return;
+    }
+    charts_->clear();
     session_.setState(SessionState::Loaded);
+    shownFile_ = name;
     updateMenus();
-    openedName_ = shownName;
-    setWindowTitle(titleWith(shownName));
+    setWindowTitle(titleWith(name));
     showLoadedData();
     tellLoadNotice();
 }
@@ -216,16 +224,15 @@ void MainWindow::tellLoadNotice() {
 
 void MainWindow::closeSession() {
     session_.close();
-    openedFile_.clear();
+    shownFile_.clear();
     setWindowTitle(plainTitle());
-    charts_->hideWindows();
+    charts_->clear();
     centre_->setCurrentWidget(startScreen_);
     updateMenus();
 }
 
 // The chart area replaces the start screen; its windows appear when the display dialog's "OK" lays them out.
 void MainWindow::showLoadedData() {
-    charts_->hideWindows();
     centre_->setCurrentWidget(charts_);
     display_->fillLists(session_.data(), displayLabels());
     menuDisplay();
@@ -289,12 +296,12 @@ void MainWindow::menuRead() {
     setWindowTitle(plainTitle());
     WaitCursor wait(*this);
     const ReadProbeResult result = readAllData(
-        {probeLink(), files_.directory, session_.data(), Labels::english(), ui_, reading_, &calculation_});
+        {probeLink(), working_.path(), session_.data(), Labels::english(), ui_, reading_, &calculation_});
     if (result.sessionLoaded) {
+        charts_->clear();
+        shownFile_.clear();
         session_.setState(SessionState::Loaded);
-        openedFile_.clear(); // read from the probe: the report's fields go beside the working file
         updateMenus();
-        openedName_.clear();
         archive_->addReading(session_.workingFile());
     }
     if (result.openDisplay)
@@ -304,13 +311,23 @@ void MainWindow::menuRead() {
 }
 
 void MainWindow::menuOpen() {
-    const QString name = dialogs_.chooseFileToOpen(defaultDirectory_);
-    if (!name.isEmpty())
-        openFile(name);
+    const QString recent = recent_.folder(FileKind::Measurements);
+    const QString name = dialogs_.chooseFileToOpen(recent.isEmpty() ? defaultDirectory_ : recent);
+    if (name.isEmpty())
+        return;
+    openFile(name);
+    recent_.remember(FileKind::Measurements, name);
 }
 
-QString MainWindow::proposeSaveName(const std::string& extension) const {
-    const std::filesystem::path proposed = session_.proposedSaveName(toPath(lastSaveName_), extension);
+// In the folder last used for that kind of file (kept from one run to the next), else in that of the last
+// "Save As", else in the default directory.
+QString MainWindow::proposeSaveName(FileKind kind, const std::string& extension) const {
+    const QString recent = recent_.folder(kind);
+    const std::filesystem::path previous =
+        !recent.isEmpty() && (kind != FileKind::Measurements || lastSaveName_.isEmpty())
+            ? toPath(recent) / "previous"
+            : toPath(lastSaveName_);
+    const std::filesystem::path proposed = session_.proposedSaveName(previous, extension);
     return toQString(proposed.has_parent_path() ? proposed : toPath(defaultDirectory_) / proposed);
 }
 
@@ -318,14 +335,16 @@ bool MainWindow::saveWorkingFileAs(const QString& name) {
     return errors_.run([&] {
         session_.copyWorkingFileTo(toPath(name));
         lastSaveName_ = name;
+        recent_.remember(FileKind::Measurements, name);
     });
 }
 
 void MainWindow::menuSaveAs() {
-    const QString name = dialogs_.chooseSaveName(proposeSaveName());
+    const QString name = dialogs_.chooseSaveName(proposeSaveName(FileKind::Measurements));
     if (name.isEmpty() || !saveWorkingFileAs(name))
         return;
     session_.setState(SessionState::Saved);
+    shownFile_ = name;
     updateMenus();
     setWindowTitle(titleWith(name));
 }
@@ -348,9 +367,9 @@ bool MainWindow::mayClose() {
     if (answer == Button::Cancel)
         return false;
     if (answer == Button::Yes) {
-        const QString name = dialogs_.chooseSaveName(proposeSaveName());
-        if (!name.isEmpty())
-            return saveWorkingFileAs(name);
+        // Cancelling the save dialog goes back to the program: the answer was to keep the data.
+        const QString name = dialogs_.chooseSaveName(proposeSaveName(FileKind::Measurements));
+        return !name.isEmpty() && saveWorkingFileAs(name);
     }
     return true;
 }
@@ -383,7 +402,7 @@ void MainWindow::menuDefaultDirectory() {
 }
 
 void MainWindow::menuExport() {
-    const QString name = dialogs_.chooseExportName(proposeSaveName(".xls"));
+    const QString name = dialogs_.chooseExportName(proposeSaveName(FileKind::Exports, ".xls"));
     if (name.isEmpty())
         return;
     WaitCursor wait(*this);
@@ -397,6 +416,7 @@ void MainWindow::menuExport() {
         exportMeasurements(session_.workingFile(), toPath(name), exported, Labels::english());
     session_.setState(SessionState::Saved);
     updateMenus();
+    recent_.remember(FileKind::Exports, name);
 }
 
 void MainWindow::menuVolumicActivity() {
@@ -410,7 +430,7 @@ void MainWindow::menuReport() {
     const bool activity = state.activityEnd > state.activityStart && !data.activityReset;
     report_->openFor(data, activity ? state.activityStart : data.series.firstMeasurementTime,
                      activity ? state.activityEnd : data.series.lastMeasurementTime, session_.workingFile(),
-                     openedFile_.empty() ? session_.workingFile() : openedFile_);
+                     shownFile_.isEmpty() ? session_.workingFile() : toPath(shownFile_));
 }
 
 void MainWindow::menuPrint() {
@@ -418,9 +438,11 @@ void MainWindow::menuPrint() {
 }
 
 void MainWindow::menuScreenshot() {
-    const QString name = dialogs_.chooseScreenshotName(proposeSaveName(".bmp"));
-    if (!name.isEmpty())
-        saveScreenshot(*charts_, toPath(name));
+    const QString name = dialogs_.chooseScreenshotName(proposeSaveName(FileKind::Pictures, ".bmp"));
+    if (name.isEmpty())
+        return;
+    saveScreenshot(*charts_, toPath(name));
+    recent_.remember(FileKind::Pictures, name);
 }
 
 namespace {
@@ -450,13 +472,21 @@ void MainWindow::menuWhat() {
     about.exec();
 }
 
-// The language takes effect at the next start, which happens at once. The current run ends without asking
-// about unsaved data and without writing its geometry; a choice that cannot be written starts nothing.
+// The language takes effect at the next start, which happens at once and opens the file shown. Data that
+// are in no file (a probe reading not saved) would be lost with this run's working files: the exit question
+// is asked for them first. The run ends without writing its geometry; a choice that cannot be written
+// starts nothing.
 void MainWindow::menuLanguage(Language language) {
+    if (shownFile_.isEmpty() && !mayClose())
+        return;
     settings_.writeLanguage(settingOfLanguage(language));
     ending_ = true;
+    ProgramStart next = restart_.program;
+    next.arguments.removeIf([](const QString& argument) { return !argument.startsWith(QLatin1Char('-')); });
+    if (!shownFile_.isEmpty())
+        next.arguments << shownFile_;
     if (restart_.launch)
-        restart_.launch(restart_.program);
+        restart_.launch(next);
     if (restart_.endRun)
         restart_.endRun();
 }

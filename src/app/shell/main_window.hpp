@@ -16,8 +16,10 @@
 #include "app/shell/language.hpp"
 #include "app/shell/main_menu.hpp"
 #include "app/shell/measurement_session.hpp"
+#include "app/shell/recent_folders.hpp"
 #include "app/base/program_directory.hpp"
 #include "app/shell/restart.hpp"
+#include "app/shell/working_folder.hpp"
 #include "files/settings.hpp"
 #include "link/probe_link.hpp"
 
@@ -38,8 +40,8 @@ class StartScreen;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Reads the settings file of the program directory. `ui`, `dialogs` and the probe's clock must outlive
-    // the window.
+    // Reads the settings file of the program directory and makes this run's working folder there (FileError
+    // when it cannot). `ui`, `dialogs` and the probe's clock must outlive the window.
     MainWindow(ProgramFiles files, CommandLine commandLine, UserInterface& ui, FileDialogs& dialogs,
                ProbeAccess probe);
     ~MainWindow() override;
@@ -50,7 +52,9 @@ public:
     // Sizes and places the window from the settings on a screen of that size; a position of 0 centres.
     void placeOnScreen(const QSize& screen);
 
-    // "Open" after the file was chosen, and a drop: closes the current data and opens the file.
+    // "Open" after the file was chosen, a drop and the command line: reads and checks the file first; once
+    // it is loaded it replaces the current data, while a file refused leaves them open and drawn, with a
+    // message that names the file and says why.
     void openFile(const QString& name);
     // Opens the first name if it ends in ".mra" (exactly); ignores the drop otherwise.
     void dropFiles(const QStringList& names);
@@ -82,16 +86,14 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void openSession(const QString& name);
     void closeSession();
     void updateMenus();
     void showLoadedData();
     void tellLoadNotice();
     bool mayClose();
     bool saveWorkingFileAs(const QString& name);
-    // "results_" and the probe number with the extension, in the folder of the last "Save As", else in the
-    // default directory.
-    QString proposeSaveName(const std::string& extension = ".mra") const;
+    // "results_" and the probe number with the extension.
+    QString proposeSaveName(FileKind kind, const std::string& extension = ".mra") const;
     void writeGeometry();
 
     ProbeLink& probeLink();
@@ -118,6 +120,8 @@ private:
     FileDialogs& dialogs_;
     ErrorHandler errors_;
     SettingsFile settings_;
+    RecentFolders recent_;
+    WorkingFolder working_;
     MeasurementSession session_;
     QtEventPump pump_;
     ProbeAccess probe_;
@@ -133,12 +137,14 @@ private:
     DisplayDialog* display_;
     ActivityDialog* activity_;
     ReportDialog* report_;
-    std::filesystem::path openedFile_; // the user's file behind the working copy; empty after a reading
     ScaleDialog* scale_;
     std::unique_ptr<WindowPrinter> printer_;
     QString defaultDirectory_;
     WindowGeometry geometry_;
     QString lastSaveName_;
+    // The file the data shown come from (opened or saved as), beside which the report's fields are kept and
+    // under whose name the archive lists them; empty for none (a reading).
+    QString shownFile_;
     bool pending_;
     QString pendingName_;
     bool busy_ = false;
@@ -149,7 +155,6 @@ private:
     ParameterDialog* parameterDialog_;
     MaintenanceAccess* maintenance_;
     class ArchiveAccess* archive_;
-    QString openedName_; // the file last opened, as the archive lists it
 };
 
 } // namespace velmor

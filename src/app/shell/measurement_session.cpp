@@ -18,20 +18,27 @@ bool sameFile(const fs::path& a, const fs::path& b) {
 
 } // namespace
 
-fs::path MeasurementSession::copyToWorkingFile(const fs::path& file) const {
-    fs::path source = file;
-    if (sameFile(file, workingFile_)) {
-        fs::path backup = workingFile_;
-        backup.replace_extension(".bak");
-        std::error_code error;
-        fs::remove(backup, error);
-        fs::rename(workingFile_, backup, error);
-        if (error)
-            throw FileError(workingFile_, "rename", error.value());
-        source = backup;
-    }
-    copyFileReplacing(source, workingFile_);
-    return source;
+std::optional<std::string> MeasurementSession::open(const fs::path& file, const Loader& load) {
+    fs::path copy = workingFile_;
+    copy += ".opening";
+    // The copy goes away whatever happens, unless it became the working file.
+    struct RemovedCopy {
+        const fs::path& copy;
+        ~RemovedCopy() {
+            std::error_code ignored;
+            fs::remove(copy, ignored);
+        }
+    } removed{copy};
+    copyFileReplacing(file, copy);
+    MeasurementData loaded;
+    if (!load(copy, loaded))
+        return std::move(loaded.loadReport.invalidReason);
+    std::error_code error;
+    fs::rename(copy, workingFile_, error);
+    if (error)
+        throw FileError(workingFile_, "replace", error.value());
+    data_ = std::move(loaded);
+    return std::nullopt;
 }
 
 void MeasurementSession::close() {

@@ -1,12 +1,15 @@
 #pragma once
-// The data the user works on: the working measurement file "meas.mra" of the program directory, what was
-// loaded from it, and whether it has been copied out. Opening copies a file onto the working file, reading a
-// probe writes it, "Save As" copies it out.
+// The data the user works on: the working measurement file "meas.mra" of this program's working folder, what
+// was loaded from it, and whether it has been copied out. Opening copies a file onto the working file,
+// reading a probe writes it, "Save As" copies it out.
 
 #include "app/shell/session_state.hpp"
 #include "files/measurement_data.hpp"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace velmor {
 
@@ -20,10 +23,14 @@ public:
     const MeasurementData& data() const noexcept { return data_; }
     const std::filesystem::path& workingFile() const noexcept { return workingFile_; }
 
-    // Puts a copy of `file` in the working file and returns the name to show for it. Opening the working file
-    // itself first keeps it as "meas.bak" and copies that back. The working file is replaced only once the
-    // copy is complete: a file that cannot be read leaves it untouched (FileError naming the file).
-    std::filesystem::path copyToWorkingFile(const std::filesystem::path& file) const;
+    // Loads a copy of a file into a data set of its own: true when loaded, false when the file is refused
+    // (data.loadReport.invalidReason says why).
+    using Loader = std::function<bool(const std::filesystem::path& copy, MeasurementData& data)>;
+    // Opens `file`: copies it beside the working file and loads the copy. Only a copy that loads replaces the
+    // working file and the loaded data; a refused file leaves both as they were. Returns nothing when opened,
+    // else why the file was refused. Errors of the copy (FileError naming `file`) and of the load propagate,
+    // the session unchanged.
+    std::optional<std::string> open(const std::filesystem::path& file, const Loader& load);
 
     // Forgets the loaded data.
     void close();

@@ -73,19 +73,20 @@ struct Counting {
     double inverseFactors = 0; // sum of 1/F
 };
 
-Counting countPeriod(const MeasurementSeries& series, DateTime start, DateTime end,
+Counting countPeriod(const MeasurementSeries& series, int slot, DateTime start, DateTime end,
                      const std::optional<SensorCoefficients>& humidity) {
     const auto& times = series.measurementTimes;
-    const auto& rh = series.values(Quantity::Humidity, 0);
-    const auto& temperature = series.values(Quantity::Temperature, 0);
-    const std::size_t length = std::min({times.size(), series.radonCounts.size(), series.periodMinutes.size(),
-                                         rh.size(), temperature.size()});
+    const auto& counts = series.radonCounts.at(static_cast<std::size_t>(slot));
+    const auto& rh = series.values(Quantity::Humidity, slot);
+    const auto& temperature = series.values(Quantity::Temperature, slot);
+    const std::size_t length =
+        std::min({times.size(), counts.size(), series.periodMinutes.size(), rh.size(), temperature.size()});
     Counting counting;
     for (std::size_t j = 0; j < length; ++j) {
         if (times[j] < start || times[j] > end || series.periodMinutes[j] <= 0)
             continue;
         ++counting.measurements;
-        counting.counts += series.radonCounts[j];
+        counting.counts += counts[j];
         counting.minutes += series.periodMinutes[j];
         if (humidity)
             counting.inverseFactors += 1 / humidityFactor(rh[j], temperature[j], *humidity);
@@ -145,10 +146,10 @@ Iso11929Limits computeIso11929(const Iso11929Inputs& in) {
     return limits;
 }
 
-Iso11929Result iso11929ForPeriod(const MeasurementData& data, DateTime start, DateTime end,
+Iso11929Result iso11929ForPeriod(const MeasurementData& data, DateTime start, DateTime end, int slot,
                                  double calibrationRelativeUncertainty) {
     const HeaderReading header = readHeader(data.header);
-    const Counting counting = countPeriod(data.series, start, end, header.humidity);
+    const Counting counting = countPeriod(data.series, slot, start, end, header.humidity);
 
     Iso11929Result result;
     result.problem = header.problem;

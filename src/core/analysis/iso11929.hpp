@@ -1,9 +1,10 @@
 #pragma once
 // The result a radon laboratory reports under ISO 11929 for a period: the activity with its standard
 // uncertainty, the decision threshold, the detection limit and, when detected, the best estimate and the
-// coverage interval. Counting model: the gross pulses of sensor 1 over the period against the background
+// coverage interval. Counting model: the gross pulses of one sensor over the period against the background
 // rate of the header, with the calibration factor w of the Bq/m3 conversion and its relative standard
-// uncertainty u_rel(w) (0 unless the user gives one).
+// uncertainty u_rel(w) (0 unless the user gives one). The coefficients come from sensor block 1, as for every
+// conversion of the file.
 
 #include "base/datetime.hpp"
 #include "files/measurement_data.hpp"
@@ -46,7 +47,7 @@ enum class Iso11929Problem {
     HeaderNotNumber,  // a header value the model needs is not a decimal number
     HeaderOutOfRange, // background count time B not above 0, background rate C below 0, coefficient D not
                       // above 0
-    NoMeasurement,    // no measurement of sensor 1 with a counting period in the period
+    NoMeasurement,    // no measurement of the sensor with a counting period in the period
 };
 
 struct Iso11929Result {
@@ -57,10 +58,10 @@ struct Iso11929Result {
     std::optional<Iso11929Limits> limits;
 };
 
-// The model over the measurements whose time t satisfies start <= t <= end, independent of what the charts
-// plot. A measurement whose period is not above 0 minutes counted nothing (its conversions give 0) and is
-// left out.
-Iso11929Result iso11929ForPeriod(const MeasurementData& data, DateTime start, DateTime end,
+// The model over the measurements of sensor slot `slot` whose time t satisfies start <= t <= end,
+// independent of what the charts plot. A measurement whose period is not above 0 minutes counted nothing
+// (its conversions give 0) and is left out.
+Iso11929Result iso11929ForPeriod(const MeasurementData& data, DateTime start, DateTime end, int slot = 0,
                                  double calibrationRelativeUncertainty = 0);
 
 // The figures with one decimal, "-" where there is none.

@@ -59,4 +59,11 @@ ScaleDecision decideScale(DisplayState& state, const ScaleValues& values) {
     return decision;
 }
 
+TimeLabels timeLabelsFor(TimeRange shown) noexcept {
+    if (shown.maximum - shown.minimum > kDatesOnlyBeyondDays)
+        return TimeLabels::Date;
+    const auto year = [](DateTime time) { return decodeDateTime(time).year; };
+    return year(shown.minimum) != year(shown.maximum) ? TimeLabels::DateAndTime : TimeLabels::DayAndTime;
+}
+
 } // namespace velmor

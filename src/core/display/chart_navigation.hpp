@@ -17,6 +17,13 @@ struct TimeRange {
     DateTime maximum = 0;
 };
 
+// How the time axis labels its ticks for the range shown: the day and month with the time for a short range
+// within one year; with the year too when the range crosses a new year; the date with its year alone when it
+// exceeds a few weeks, where the time of day tells nothing.
+enum class TimeLabels { DayAndTime, DateAndTime, Date };
+inline constexpr double kDatesOnlyBeyondDays = 21;
+TimeLabels timeLabelsFor(TimeRange shown) noexcept;
+
 // The point the cursor at time t designates: the last point before t, the first point when none is before
 // it; nothing for a series without points.
 std::optional<std::size_t> cursorPointIndex(std::span<const DateTime> pointTimes, DateTime t);

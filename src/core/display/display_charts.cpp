@@ -16,13 +16,14 @@ ChartContents displayCharts(const MeasurementSeries& series, const ChartRequest&
     for (int n = 1; n <= kMeasurementWindows; ++n) {
         if (!state.windowVisible[n])
             continue;
-        const std::optional<Quantity> quantity = request.quantities[n - 1];
+        const std::optional<SensorQuantity> quantity = request.quantities[n - 1];
         state.windowQuantity[n] = quantity;
         if (!quantity)
             continue;
         const SeriesSettings settings{state.cumulation, request.smoothing[n - 1], state.peakFilter,
                                       state.peakFactor, state.displayStart,       state.displayEnd};
-        PlottedSeries plotted = drawSeries(series.values(*quantity, 0), series.measurementTimes, settings);
+        PlottedSeries plotted =
+            drawSeries(series.values(quantity->quantity, quantity->slot), series.measurementTimes, settings);
         if (plotted.firstShownGroup)
             state.firstShownGroup = *plotted.firstShownGroup;
         contents.windows[n - 1] = std::move(plotted.points);

@@ -13,9 +13,9 @@
 namespace velmor {
 
 struct ChartRequest {
-    // Quantity (quantityNamed of the list text; none for an empty list) and smoothing width of windows 1
+    // Quantity and sensor (the list entry chosen; none for an empty list) and smoothing width of windows 1
     // to 3.
-    std::array<std::optional<Quantity>, kMeasurementWindows> quantities{};
+    std::array<std::optional<SensorQuantity>, kMeasurementWindows> quantities{};
     std::array<int, kMeasurementWindows> smoothing{1, 1, 1};
     // Flag quantities of the three strips.
     std::array<std::optional<Quantity>, kStrips> stripQuantities{};
@@ -29,7 +29,8 @@ struct ChartContents {
 
 // Reads windowVisible, the cumulation and the peak filter from the state; sets the display range, its span,
 // the activity period, windowQuantity of the shown windows and firstShownGroup (left as it was when no group
-// lies in the range). Hidden windows and strips get no points. Every series reads sensor slot 0.
+// lies in the range). Hidden windows and strips get no points. A window reads the slot of its sensor, the
+// strips (the probe's flags) slot 0.
 ChartContents displayCharts(const MeasurementSeries& series, const ChartRequest& request,
                             DisplayState& state);
 

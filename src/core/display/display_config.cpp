@@ -21,7 +21,17 @@ bool hasDisplayConfig(const SettingsFile& settings) {
     return false;
 }
 
+DisplayConfig firstStartDisplayConfig() {
+    DisplayConfig config;
+    config.windows = {true, true, true, true};
+    config.curves = {0, 1, 2};
+    config.stripCurves = {0, 1, 2};
+    return config;
+}
+
 DisplayConfig readDisplayConfig(const SettingsFile& settings) {
+    if (!hasDisplayConfig(settings))
+        return firstStartDisplayConfig();
     const ProfileFile profile = ProfileFile::load(settings.path());
     DisplayConfig config;
     auto integer = [&](const std::string& key) { return tryParseInt(profile.value(kDisplaySection, key, "")); };

@@ -27,7 +27,11 @@ struct DisplayConfig {
 
 // Whether the settings file holds a display configuration at all (any of its keys).
 bool hasDisplayConfig(const SettingsFile& settings);
-// Missing keys and values that are not whole numbers take the defaults; a colour outside 0 to 0xFFFFFF too.
+// What a first start proposes, with no section "DISPLAY" yet: the three windows on the first three entries
+// of the list and the control data on "Connect", "Pump" and "Heating".
+DisplayConfig firstStartDisplayConfig();
+// Without a section, firstStartDisplayConfig(). Otherwise missing keys and values that are not whole numbers
+// take the defaults; a colour outside 0 to 0xFFFFFF too.
 DisplayConfig readDisplayConfig(const SettingsFile& settings);
 // Writes window keys, list keys, colour keys, smoothing keys, "cumul", "gsmfilter", in that order, in one
 // replacement of the file. Throws FileError.

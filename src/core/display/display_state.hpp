@@ -16,11 +16,20 @@ inline constexpr int kStrips = 3;
 // Factor of the peak filter: a value above this many times both neighbours is a peak.
 inline constexpr int kPeakFactor = 3;
 
+// A quantity as one sensor measured it: the windows' lists offer each of a sensor's quantities, so a
+// quantity measured by several sensors is offered once per sensor.
+struct SensorQuantity {
+    Quantity quantity = Quantity::RadonPulses;
+    int slot = 0; // sensor slot 0 to 3 of the series (sensor 1 to 4); 0 for the probe's own quantities
+
+    friend bool operator==(const SensorQuantity&, const SensorQuantity&) = default;
+};
+
 struct DisplayState {
     // Elements 1 to 4 are used (index 0 stays unused so that the numbers read as the windows' own).
     std::array<bool, 5> windowVisible{false, true, true, true, true};
-    // Quantity drawn in measurement window 1 to 3; none when nothing was drawn there.
-    std::array<std::optional<Quantity>, 4> windowQuantity{};
+    // Quantity (and its sensor) drawn in measurement window 1 to 3; none when nothing was drawn there.
+    std::array<std::optional<SensorQuantity>, 4> windowQuantity{};
     DateTime displayStart = 0;
     DateTime displayEnd = 0;
     DateTime displaySpan = 0;

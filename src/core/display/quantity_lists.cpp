@@ -1,43 +1,57 @@
 #include "display/quantity_lists.hpp"
 
+#include "base/numbers.hpp"
+#include "base/user_text.hpp"
 #include "data/configuration_bits.hpp"
 
 #include <algorithm>
 
 namespace velmor {
 
-std::vector<Quantity> offeredQuantities(const HeaderValues& header,
-                                        const std::array<int, kSeriesSensorSlots>& sensorConfigurations) {
-    // The header may name more sensors than the series hold; only those with a configuration are offered.
-    const int sensors = std::min(header.sensorCount(), kSeriesSensorSlots);
-    std::vector<Quantity> quantities;
+namespace {
+// The battery voltage is measured by the probe, not by a sensor: the series hold it in slot 0 alone.
+bool probeQuantity(Quantity quantity) noexcept {
+    return quantity == Quantity::Battery;
+}
+
+// The header may name more sensors than the series hold; only those are offered.
+int sensorsInUse(const HeaderValues& header) {
+    return std::min(header.sensorCount(), kSeriesSensorSlots);
+}
+} // namespace
+
+std::vector<SensorQuantity> offeredQuantities(const HeaderValues& header,
+                                              const std::array<int, kSeriesSensorSlots>& sensorConfigurations) {
+    const int sensors = sensorsInUse(header);
+    std::vector<SensorQuantity> quantities;
+    auto offer = [&](Quantity quantity, int slot) {
+        quantities.push_back({quantity, probeQuantity(quantity) ? 0 : slot});
+    };
     for (int s = 0; s < sensors; ++s) {
         const auto word = static_cast<std::uint32_t>(sensorConfigurations[s]);
         if (bitOf(word, 0)) {
-            quantities.push_back(Quantity::RadonPulses);
-            quantities.push_back(Quantity::RadonActivity);
+            offer(Quantity::RadonPulses, s);
+            offer(Quantity::RadonActivity, s);
         }
         for (int bit = 1; bit <= 6; ++bit)
             if (bitOf(word, bit))
-                quantities.push_back(sensorBitQuantity(bit));
+                offer(sensorBitQuantity(bit), s);
     }
     return quantities;
 }
 
-std::vector<std::string> quantityListNames(const MeasurementData& data,
-                                           const std::array<std::string, kQuantityCount>& quantityNames) {
-    std::vector<std::string> names;
-    for (Quantity quantity : offeredQuantities(data.header, data.sensorConfigurations))
-        names.push_back(quantityNames[quantitySlot(quantity)]);
-    return names;
-}
-
-std::optional<Quantity> quantityNamed(std::string_view name,
-                                      const std::array<std::string, kQuantityCount>& quantityNames) {
-    const auto found = std::find(quantityNames.begin(), quantityNames.end(), name);
-    if (found == quantityNames.end())
-        return std::nullopt;
-    return static_cast<Quantity>(found - quantityNames.begin() + 1);
+std::vector<QuantityEntry> quantityList(const MeasurementData& data,
+                                        const std::array<std::string, kQuantityCount>& quantityNames,
+                                        const std::string& sensorPattern) {
+    const bool severalSensors = sensorsInUse(data.header) > 1;
+    std::vector<QuantityEntry> entries;
+    for (const SensorQuantity& series : offeredQuantities(data.header, data.sensorConfigurations)) {
+        const std::string& name = quantityNames[quantitySlot(series.quantity)];
+        entries.push_back({series, severalSensors && !probeQuantity(series.quantity)
+                                       ? fillPattern(sensorPattern, {name, formatInt(series.slot + 1)})
+                                       : name});
+    }
+    return entries;
 }
 
 int quantityDecimals(Quantity quantity) noexcept {

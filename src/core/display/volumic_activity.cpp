@@ -102,15 +102,15 @@ ActivityTexts formatActivity(std::optional<double> mean, std::optional<double> t
 }
 
 std::optional<int> activityWindow(const std::array<bool, 5>& visible,
-                                  const std::array<std::optional<Quantity>, 4>& quantities) {
+                                  const std::array<std::optional<SensorQuantity>, 4>& quantities) {
     for (int n = 1; n <= kMeasurementWindows; ++n)
-        if (visible[n] && quantities[n] == Quantity::RadonActivity)
+        if (visible[n] && quantities[n] && quantities[n]->quantity == Quantity::RadonActivity)
             return n;
     return std::nullopt;
 }
 
 ActivityResult computeActivity(MeasurementData& data, DisplayState& state, DateTime start, DateTime end,
-                               const std::array<const PlotPoints*, kMeasurementWindows>& qualifying) {
+                               const std::array<QualifyingWindow, kMeasurementWindows>& qualifying) {
     data.activityReset = false;
     ActivityResult result;
     result.hours = wholeHours(start, end);
@@ -126,9 +126,10 @@ ActivityResult computeActivity(MeasurementData& data, DisplayState& state, DateT
     }
     result.status = ActivityStatus::Computed;
     for (int n = 0; n < kMeasurementWindows; ++n) {
-        if (!qualifying[n])
+        if (!qualifying[n].points)
             continue;
-        PeriodMean period = seriesMean(*qualifying[n], start, end);
+        PeriodMean period = seriesMean(*qualifying[n].points, start, end);
+        result.slot = qualifying[n].slot;
         result.mean = period.mean;
         result.points = period.highlight.size();
         result.highlights[n] = std::move(period.highlight);
@@ -136,7 +137,7 @@ ActivityResult computeActivity(MeasurementData& data, DisplayState& state, DateT
     if (const auto inputs = readThresholdInputs(data.header))
         result.threshold = detectionThreshold(result.hours, *inputs);
     result.texts = formatActivity(result.mean, result.threshold);
-    result.iso = iso11929ForPeriod(data, start, end);
+    result.iso = iso11929ForPeriod(data, start, end, result.slot);
     return result;
 }
 

@@ -70,10 +70,10 @@ struct ActivityTexts {
 };
 ActivityTexts formatActivity(std::optional<double> mean, std::optional<double> threshold);
 
-// The measurement window the dialog opens at: the first shown window drawing radon in Bq/m3.
+// The measurement window the dialog opens at: the first shown window drawing radon in Bq/m3 (of any sensor).
 // visible and quantities are indexed by window number (1 to 3).
 std::optional<int> activityWindow(const std::array<bool, 5>& visible,
-                                  const std::array<std::optional<Quantity>, 4>& quantities);
+                                  const std::array<std::optional<SensorQuantity>, 4>& quantities);
 
 enum class ActivityStatus {
     OutsideFile, // the period reaches outside the loaded file: only stored
@@ -90,15 +90,23 @@ struct ActivityResult {
     std::optional<double> mean;
     std::optional<double> threshold;
     ActivityTexts texts;
-    // Over the raw measurements of the period, whatever the windows plot.
+    // Over the raw measurements of the period, whatever the windows plot, of the sensor whose radon the
+    // window that gives the result draws.
+    int slot = 0;
     Iso11929Result iso;
+};
+
+// A window whose points the mean is taken over: its plotted radon in Bq/m3 and the sensor slot it draws.
+struct QualifyingWindow {
+    const PlotPoints* points = nullptr; // nullptr: the window does not qualify
+    int slot = 0;
 };
 
 // "Apply": stores the period (clearing the activity reset), then, for a period inside the file of at least
 // one whole hour, computes the mean over each qualifying window's points (a window whose list shows radon in
-// Bq/m3 and whose box is checked; nullptr for the others). The last qualifying window gives the result;
-// the ISO 11929 result comes from the raw measurements.
+// Bq/m3 and whose box is checked). The last qualifying window gives the result; the ISO 11929 result comes
+// from the raw measurements of that window's sensor.
 ActivityResult computeActivity(MeasurementData& data, DisplayState& state, DateTime start, DateTime end,
-                               const std::array<const PlotPoints*, kMeasurementWindows>& qualifying);
+                               const std::array<QualifyingWindow, kMeasurementWindows>& qualifying);
 
 } // namespace velmor

@@ -5,8 +5,10 @@ namespace velmor {
 void MeasurementSeries::clearSeries() {
     measurementTimes.clear();
     measurementTimes.shrink_to_fit();
-    radonCounts.clear();
-    radonCounts.shrink_to_fit();
+    for (auto& counts : radonCounts) {
+        counts.clear();
+        counts.shrink_to_fit();
+    }
     periodMinutes.clear();
     periodMinutes.shrink_to_fit();
     for (auto& array : values_) {
@@ -17,7 +19,8 @@ void MeasurementSeries::clearSeries() {
 
 void MeasurementSeries::growSeries() {
     measurementTimes.push_back(0.0);
-    radonCounts.push_back(0);
+    for (auto& counts : radonCounts)
+        counts.push_back(0);
     periodMinutes.push_back(0);
     for (auto& array : values_)
         array.push_back(0.0);
@@ -25,7 +28,8 @@ void MeasurementSeries::growSeries() {
 
 void MeasurementSeries::reserve(std::size_t records) {
     measurementTimes.reserve(records);
-    radonCounts.reserve(records);
+    for (auto& counts : radonCounts)
+        counts.reserve(records);
     periodMinutes.reserve(records);
     for (auto& array : values_)
         array.reserve(records);
@@ -33,7 +37,7 @@ void MeasurementSeries::reserve(std::size_t records) {
 
 std::size_t MeasurementSeries::byteSize() const noexcept {
     return (values_.size() + 1) * measurementTimes.size() * sizeof(double) +
-           (radonCounts.size() + periodMinutes.size()) * sizeof(std::int32_t);
+           (radonCounts.size() + 1) * periodMinutes.size() * sizeof(std::int32_t);
 }
 
 std::string LoadReport::notice() const {

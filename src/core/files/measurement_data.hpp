@@ -25,10 +25,10 @@ public:
     DateTime firstMeasurementTime = 0;
     DateTime lastMeasurementTime = 0;
 
-    // Per measurement, what the radon conversions of sensor 1 started from: the raw pulse count and the
-    // integration period in minutes handed to the conversion. The counting statistics need them; the
+    // Per measurement, what the radon conversions started from: the raw pulse count of each sensor slot and
+    // the integration period in minutes handed to the conversion. The counting statistics need them; the
     // pulses per hour are rounded.
-    std::vector<std::int32_t> radonCounts;
+    std::array<std::vector<std::int32_t>, kSeriesSensorSlots> radonCounts;
     std::vector<std::int32_t> periodMinutes;
 
     // The values of a quantity for sensor slot 0 to 3 (the probe's own quantities use slot 0).

@@ -27,8 +27,7 @@ void storeMasterValues(MeasurementSeries& series, std::size_t j, const RecordByt
 
 void storeSensorValues(MeasurementSeries& series, std::size_t j, int sensorNumber, const SensorValues& v) {
     const int slot = sensorNumber - 1;
-    if (slot == 0)
-        series.radonCounts[j] = v.pulseCount;
+    series.radonCounts[static_cast<std::size_t>(slot)][j] = v.pulseCount;
     series.values(Quantity::RadonPulses, slot)[j] = static_cast<double>(v.pulsesPerHour);
     series.values(Quantity::RadonActivity, slot)[j] = static_cast<double>(v.activity);
     series.values(Quantity::Pluviometer, slot)[j] = v.pluviometer;
@@ -103,8 +102,6 @@ LoadResult loadMeasurementFile(const std::filesystem::path& file, MeasurementDat
             break;
         }
         const RecordBytes& masterBytes = records.block(0);
-        if (j == kPeriodWarningIndex && observer.warning)
-            observer.warning(kPeriodWarning);
         const auto time = dating.date(masterBytes, data.header);
         if (!time)
             continue; // left out, its sensor lines with it

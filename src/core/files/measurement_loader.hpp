@@ -13,7 +13,6 @@ namespace velmor {
 
 struct LoadObserver {
     ProgressCallback progress;                       // after every record; false cancels the load
-    std::function<void(const std::string&)> warning; // a warning to show, the load then goes on
     std::function<DateTime()> now = nowLocal;        // the last time stamp when no record is stored
     std::filesystem::path shownName;                 // the file's name in messages, if not its own
 };
@@ -28,9 +27,5 @@ enum class LoadResult {
 // FileContentError (more sensors than the series hold). What was stored before a throw stays in memory.
 LoadResult loadMeasurementFile(const std::filesystem::path& file, MeasurementData& data,
                                const LoadObserver& observer = {});
-
-inline constexpr const char* kPeriodWarning = "Erreur p\u00E9riode";
-// The record index at which the period warning is given, kept from the probe's first memory size.
-inline constexpr int kPeriodWarningIndex = 6005;
 
 } // namespace velmor

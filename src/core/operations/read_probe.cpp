@@ -114,7 +114,6 @@ ReadProbeResult readAllData(const ReadProbeContext& context) {
 
     LoadObserver observer;
     observer.shownName = context.shownName;
-    observer.warning = [&](const std::string& text) { context.ui.warn(text); };
     if (context.calculationWindow) {
         context.calculationWindow->show();
         context.calculationWindow->setOperation(englishPattern(TextId::CalculatingData));

@@ -6,7 +6,7 @@
 //
 // Messages (through `ui`): "Connexion Failed !" (warning, also after the link's own "USB Peripheral Not
 // Found." or "Cannot Open USB Driver."), "The probe memory is empty !" (information), "Fichier invalide"
-// (warning), the loader's "Erreur période" (warning), and after Cancel a note of how many records were kept.
+// (warning), and after Cancel a note of how many records were kept.
 //
 // Cancel: the reading window's abortRequested() stops the memory stream at the next buffer. The complete
 // records received until then are converted and loaded like a full reading (the result says how many);

@@ -111,7 +111,7 @@ MeasurementReport buildReport(const MeasurementData& data, const ReportRequest& 
     for (std::size_t j = 0; j < std::min(times.size(), periods.size()); ++j)
         if (times[j] >= used && times[j] <= request.end && periods[j] > 0)
             ++report.recordsUsed;
-    report.iso = iso11929ForPeriod(data, used, request.end, request.calibrationUncertainty);
+    report.iso = iso11929ForPeriod(data, used, request.end, 0, request.calibrationUncertainty);
     if (report.iso.limits)
         report.decision = decideAgainstReference(*report.iso.limits, request.referenceLevel);
 

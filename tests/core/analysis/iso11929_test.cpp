@@ -119,7 +119,7 @@ MeasurementData hourly(const std::vector<int>& counts) {
     for (std::size_t j = 0; j < counts.size(); ++j) {
         s.growSeries();
         s.measurementTimes[j] = at(9 + static_cast<int>(j), 0);
-        s.radonCounts[j] = counts[j];
+        s.radonCounts[0][j] = counts[j];
         s.periodMinutes[j] = 60;
         s.values(Quantity::Humidity, 0)[j] = 50;
         s.values(Quantity::Temperature, 0)[j] = 20;
@@ -165,6 +165,26 @@ TEST(Iso11929, CalibrationFactorAveragesTheHumidityCompensation) {
     data.series.values(Quantity::Humidity, 0)[1] = 100;
     const Iso11929Result r = iso11929ForPeriod(data, at(9, 0), at(10, 0));
     EXPECT_DOUBLE_EQ(*r.calibrationFactor, 2 * 1.5);
+}
+
+TEST(Iso11929, CountsTheSensorAskedFor) {
+    // Sensor 3 counted differently, at another humidity: its own pulses and compensation are taken, with
+    // the coefficients of block 1 as in every conversion of the file.
+    MeasurementData data = hourly({5, 30, 40});
+    auto& s = data.series;
+    for (std::size_t j = 0; j < s.length(); ++j) {
+        s.radonCounts[2][j] = 100;
+        s.values(Quantity::Humidity, 2)[j] = 100;
+    }
+    data.header.field(1, sensor::kHumidityA2) = "1";
+    data.header.field(1, sensor::kHumidityA3) = "1";
+    data.header.field(1, sensor::kHumidityB3) = "0";
+    const Iso11929Result first = iso11929ForPeriod(data, at(10, 0), at(11, 0));
+    const Iso11929Result third = iso11929ForPeriod(data, at(10, 0), at(11, 0), 2);
+    EXPECT_EQ(first.grossCounts, 70);
+    EXPECT_EQ(third.grossCounts, 200);
+    EXPECT_DOUBLE_EQ(*first.calibrationFactor, 2 * 2);
+    EXPECT_DOUBLE_EQ(*third.calibrationFactor, 2 * 1);
 }
 
 TEST(Iso11929, BelowTheDecisionThresholdGivesTheDetectionLimitOnly) {

@@ -175,5 +175,18 @@ TEST(PageFit, EmptyImageStillPlacesTitleAndCaption) {
     EXPECT_EQ(page.caption.y, 4794);
 }
 
+TEST(TimeAxis, TheYearShowsWhenTheRangeNeedsIt) {
+    struct Case {
+        DateTime from, to;
+        TimeLabels labels;
+    };
+    const DateTime newYear = *encodeDateTime(2026, 1, 1);
+    for (const Case c : {Case{newYear + 1, newYear + 10, TimeLabels::DayAndTime},
+                         Case{newYear - 0.5, newYear + 2, TimeLabels::DateAndTime},
+                         Case{newYear + 1, newYear + 30, TimeLabels::Date},
+                         Case{newYear - 181, newYear + 501, TimeLabels::Date}})
+        EXPECT_EQ(timeLabelsFor({c.from, c.to}), c.labels) << c.from << " " << c.to;
+}
+
 } // namespace
 } // namespace velmor

@@ -14,8 +14,11 @@ TEST(DisplayConfig, WithoutASectionEveryKeyTakesItsDefault) {
     const SettingsFile settings(directory / "velmor.ini");
     EXPECT_FALSE(hasDisplayConfig(settings));
     const DisplayConfig config = readDisplayConfig(settings);
-    EXPECT_EQ(config, DisplayConfig{});
-    EXPECT_EQ(config.windows, (std::array<bool, 4>{false, false, false, false}));
+    // A first start proposes charts: every window, on the first entries of the lists.
+    EXPECT_EQ(config, firstStartDisplayConfig());
+    EXPECT_EQ(config.windows, (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_EQ(config.curves, (std::array<int, 3>{0, 1, 2}));
+    EXPECT_EQ(config.stripCurves, (std::array<int, 3>{0, 1, 2}));
     EXPECT_EQ(config.colours, (std::array<std::uint32_t, 3>{4227327, 16739071, 221}));
     EXPECT_EQ(config.stripColours, (std::array<std::uint32_t, 3>{52224, 52224, 52224}));
     EXPECT_TRUE(config.peakFilter);

@@ -72,34 +72,34 @@ TEST(DisplayRange, ShownFields) {
     EXPECT_EQ(fields.allFrom, "05/01/2026");
 }
 
-TEST(QuantityLists, OneEntryPerSensorAndBit) {
+TEST(QuantityLists, OneEntryPerSensorAndBitEachDrawingItsSensor) {
     const auto& names = Labels::english().quantityNames;
     MeasurementData data;
     data.header.masterField(master::kSensorNumber) = "2";
-    data.sensorConfigurations = {0b1000101, 0b0100100, 0b1111111, 0};
-    // Sensor 1: radon (bit 0), temperature (bit 2), humidity (bit 6); sensor 2: temperature, radon pulses
-    // (bit 5).
-    EXPECT_EQ(offeredQuantities(data.header, data.sensorConfigurations),
-              (std::vector<Quantity>{Quantity::RadonPulses, Quantity::RadonActivity, Quantity::Temperature,
-                                     Quantity::Humidity, Quantity::Temperature, Quantity::RadonPulses}));
-    const auto list = quantityListNames(data, names);
-    ASSERT_EQ(list.size(), 6u);
-    EXPECT_EQ(list[1], "Radon (Bq/m3)");
-    EXPECT_EQ(list[4], "Temperature (\u00B0C)");
+    data.sensorConfigurations = {0b1000101, 0b0110100, 0b1111111, 0};
+    // Sensor 1: radon (bit 0), temperature (bit 2), humidity (bit 6); sensor 2: temperature, the battery
+    // (bit 4, the probe's own) and radon pulses (bit 5).
+    using Q = Quantity;
+    const std::vector<SensorQuantity> expected{{Q::RadonPulses, 0}, {Q::RadonActivity, 0}, {Q::Temperature, 0},
+                                               {Q::Humidity, 0},    {Q::Temperature, 1},   {Q::Battery, 0},
+                                               {Q::RadonPulses, 1}};
+    EXPECT_EQ(offeredQuantities(data.header, data.sensorConfigurations), expected);
+    const auto list = quantityList(data, names);
+    ASSERT_EQ(list.size(), expected.size());
+    for (std::size_t k = 0; k < list.size(); ++k)
+        EXPECT_EQ(list[k].series, expected[k]) << k;
+    EXPECT_EQ(list[1].name, "Radon (Bq/m3), sensor 1");
+    EXPECT_EQ(list[4].name, "Temperature (\u00B0C), sensor 2");
+    EXPECT_EQ(list[5].name, "Battery Voltage (V)");
+    EXPECT_EQ(quantityList(data, names, "%1 [%2]")[6].name, "Radon (Pulses/h) [2]");
 
+    // One sensor: the names as they always were.
+    data.header.masterField(master::kSensorNumber) = "1";
+    EXPECT_EQ(quantityList(data, names)[4 - 1].name, "Humidity (%)");
     data.header.masterField(master::kSensorNumber) = "0";
-    EXPECT_TRUE(quantityListNames(data, names).empty());
+    EXPECT_TRUE(quantityList(data, names).empty());
     data.header.masterField(master::kSensorNumber) = "two";
-    EXPECT_THROW(quantityListNames(data, names), ConversionError);
-}
-
-TEST(QuantityLists, QuantityByName) {
-    const auto& names = Labels::english().quantityNames;
-    EXPECT_EQ(quantityNamed("Radon (Pulses/h)", names), Quantity::RadonPulses);
-    EXPECT_EQ(quantityNamed("Radon (Bq/m3)", names), Quantity::RadonActivity);
-    EXPECT_EQ(quantityNamed(names[17], names), Quantity::Power);
-    EXPECT_EQ(quantityNamed("", names), std::nullopt);
-    EXPECT_EQ(quantityNamed("radon (bq/m3)", names), std::nullopt);
+    EXPECT_THROW(quantityList(data, names), ConversionError);
 }
 
 } // namespace

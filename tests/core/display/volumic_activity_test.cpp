@@ -99,12 +99,13 @@ TEST(ActivityResultTexts, RoundingAndBelowThreshold) {
 
 TEST(ActivityDialog, OpensAtTheFirstShownRadonWindow) {
     using enum Quantity;
-    const std::array<std::optional<Quantity>, 4> radonInTwoAndThree{std::nullopt, Temperature, RadonActivity,
-                                                                    RadonActivity};
+    using S = SensorQuantity;
+    const std::array<std::optional<S>, 4> radonInTwoAndThree{std::nullopt, S{Temperature, 0},
+                                                             S{RadonActivity, 3}, S{RadonActivity, 0}};
     EXPECT_EQ(activityWindow({false, true, true, true, true}, radonInTwoAndThree), 2);
     EXPECT_EQ(activityWindow({false, true, false, true, true}, radonInTwoAndThree), 3);
-    EXPECT_FALSE(
-        activityWindow({false, true, true, true, true}, {std::nullopt, RadonPulses, Temperature, Humidity}));
+    EXPECT_FALSE(activityWindow({false, true, true, true, true},
+                                {std::nullopt, S{RadonPulses, 0}, S{Temperature, 0}, S{Humidity, 0}}));
 }
 
 class ComputeActivityTest : public ::testing::Test {
@@ -127,8 +128,10 @@ protected:
 };
 
 TEST_F(ComputeActivityTest, LastQualifyingWindowGivesTheResult) {
-    const auto result = computeActivity(data, state, at(5, 9, 0), at(5, 10, 1), {&first, nullptr, &third});
+    const auto result =
+        computeActivity(data, state, at(5, 9, 0), at(5, 10, 1), {{{&first, 0}, {}, {&third, 2}}});
     EXPECT_EQ(result.status, ActivityStatus::Computed);
+    EXPECT_EQ(result.slot, 2) << "the sensor of the window that gives the result";
     EXPECT_EQ(result.hours, 1);
     EXPECT_EQ(result.points, 5u);
     EXPECT_EQ(result.highlights[0].size(), 5u);
@@ -141,18 +144,18 @@ TEST_F(ComputeActivityTest, LastQualifyingWindowGivesTheResult) {
 }
 
 TEST_F(ComputeActivityTest, RefusesShortAndOutsidePeriods) {
-    auto result = computeActivity(data, state, at(5, 9, 0), at(5, 9, 59), {&first, nullptr, nullptr});
+    auto result = computeActivity(data, state, at(5, 9, 0), at(5, 9, 59), {{{&first, 0}, {}, {}}});
     EXPECT_EQ(result.status, ActivityStatus::GapTooShort);
-    result = computeActivity(data, state, at(5, 8, 0), at(5, 10, 0), {&first, nullptr, nullptr});
+    result = computeActivity(data, state, at(5, 8, 0), at(5, 10, 0), {{{&first, 0}, {}, {}}});
     EXPECT_EQ(result.status, ActivityStatus::OutsideFile);
     EXPECT_EQ(state.activityStart, at(5, 8, 0)); // stored all the same
-    result = computeActivity(data, state, at(5, 10, 0), at(5, 11, 0), {&first, nullptr, nullptr});
+    result = computeActivity(data, state, at(5, 10, 0), at(5, 11, 0), {{{&first, 0}, {}, {}}});
     EXPECT_EQ(result.status, ActivityStatus::Computed);
 }
 
 TEST_F(ComputeActivityTest, UnusableHeaderLeavesTheThresholdUndefined) {
     data.header[38] = "0";
-    const auto result = computeActivity(data, state, at(5, 9, 0), at(5, 11, 0), {&first, nullptr, nullptr});
+    const auto result = computeActivity(data, state, at(5, 9, 0), at(5, 11, 0), {{{&first, 0}, {}, {}}});
     EXPECT_EQ(result.texts.threshold, "-");
     EXPECT_EQ(result.texts.mean, "10");
 }

@@ -90,8 +90,9 @@ TEST(MeasurementLoader, LoadsAConvertedDumpWithTheIntervalRule) {
     EXPECT_EQ(s.values(Quantity::RadonPulses, 0)[2], 0);
     EXPECT_EQ(s.values(Quantity::RadonPulses, 1)[2], 33554430);
     EXPECT_EQ(s.values(Quantity::RadonActivity, 1)[0], 780);
-    // Sensor 1's raw counts and the period each conversion was given, for the counting statistics.
-    EXPECT_EQ(s.radonCounts, (std::vector<std::int32_t>{25, 30, 0, 0}));
+    // Each sensor's raw counts and the period each conversion was given, for the counting statistics.
+    EXPECT_EQ(s.radonCounts[0], (std::vector<std::int32_t>{25, 30, 0, 0}));
+    EXPECT_EQ(s.radonCounts[1], (std::vector<std::int32_t>{100, 40, 16777215, 0}));
     EXPECT_EQ(s.periodMinutes, (std::vector<std::int32_t>{15, 15, 30, 0}));
     EXPECT_EQ(s.values(Quantity::Shocks, 1)[0], 2) << "the sensor number, not 1";
     EXPECT_EQ(s.values(Quantity::Shocks, 0)[0], 0);
@@ -315,20 +316,6 @@ TEST(MeasurementLoader, TwoRecordsAtTheSameTimeDoNotDivideByZero) {
     EXPECT_EQ(data.measurementCount, 2);
     EXPECT_EQ(data.series.values(Quantity::RadonPulses, 0)[1], 0);
     EXPECT_EQ(data.series.values(Quantity::RadonActivity, 0)[1], 0);
-}
-
-TEST(MeasurementLoader, WarnsOnceAtThePeriodLimitAndGoesOn) {
-    test::TempDir dir;
-    MeasurementFile file(0);
-    for (int k = 0; k < 6100; ++k)
-        file.record(1 + k / 1440 % 28, 1 + k / (1440 * 28), k / 60 % 24, k % 60);
-    std::vector<std::string> warnings;
-    MeasurementData data;
-    LoadObserver observer;
-    observer.warning = [&](const std::string& text) { warnings.push_back(text); };
-    ASSERT_EQ(loadMeasurementFile(file.write(dir), data, observer), LoadResult::Loaded);
-    EXPECT_EQ(warnings, std::vector<std::string>{kPeriodWarning});
-    EXPECT_EQ(data.measurementCount, 6100);
 }
 
 TEST(MeasurementLoader, ProgressCanCancel) {

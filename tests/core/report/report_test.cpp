@@ -55,7 +55,7 @@ MeasurementData records(const std::vector<double>& hours, std::vector<int> count
     for (std::size_t j = 0; j < hours.size(); ++j) {
         s.growSeries();
         s.measurementTimes[j] = hour(hours[j]);
-        s.radonCounts[j] = counts.empty() ? 10 : counts[j];
+        s.radonCounts[0][j] = counts.empty() ? 10 : counts[j];
         s.periodMinutes[j] = 60;
         s.values(Quantity::Temperature, 0)[j] = 20 + hours[j];
         s.values(Quantity::Humidity, 0)[j] = 50;
