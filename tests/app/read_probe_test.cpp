@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <chrono>
+#include <thread>
 
 namespace velmor::test {
 namespace {
@@ -79,6 +81,9 @@ TEST_F(ReadAllData, EachOutcomeLeavesTheMainWindowUsable) {
 TEST_F(ReadAllData, CancelDuringTheTransferKeepsTheRecordsReceived) {
     probeState = stoppedWith(3000);
     probeOptions.buffersPerDelivery = 64;
+    // The transfer runs on its own thread: it takes real time here, so that the window sees it going on.
+    probeOptions.bytesPerSecond = 200'000;
+    clock.onSleep = [] { std::this_thread::sleep_for(std::chrono::microseconds(300)); };
     MainWindow& w = makeWindow();
     w.show();
     ReadingDialog& reading = w.readingWindow().dialog();

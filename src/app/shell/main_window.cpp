@@ -9,6 +9,8 @@
 #include "app/display/window_printer.hpp"
 #include "app/display/display_dialog.hpp"
 #include "app/operations/load_with_progress.hpp"
+#include "app/operations/relayed_windows.hpp"
+#include "app/operations/workflow_runner.hpp"
 #include "app/shell/about_dialog.hpp"
 #include "app/shell/directory_dialog.hpp"
 #include "app/shell/load_notice.hpp"
@@ -66,8 +68,8 @@ QString titleWith(const QString& name) {
 MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterface& ui, FileDialogs& dialogs,
                        ProbeAccess probe)
     : files_(std::move(files)), ui_(ui), dialogs_(dialogs), errors_(ui), settings_(files_.settings()),
-      session_(files_.workingFile()), probe_(std::move(probe)), calculation_(files_.animation(), pump_, this),
-      reading_(files_.animation(), pump_, this), pending_(!commandLine.pendingFile.isEmpty()),
+      session_(files_.workingFile()), probe_(std::move(probe)), calculation_(files_.animation(), this),
+      reading_(files_.animation(), this), pending_(!commandLine.pendingFile.isEmpty()),
       pendingName_(commandLine.pendingFile) {
     setMinimumSize(800, 580);
     setAcceptDrops(true);
@@ -183,7 +185,15 @@ void MainWindow::openSession(const QString& name) {
     const QString shownName = toQString(session_.copyToWorkingFile(toPath(name)));
     openedFile_ = toPath(name);
     // Messages about the content name the file the user chose, not its working copy.
-    if (!loadWithProgress(session_.workingFile(), session_.data(), calculation_, ui_, toPath(name))) {
+    bool loaded = false;
+    {
+        WorkflowRunner runner;
+        RelayedInterface ui(ui_, runner);
+        RelayedProgress calculation(calculation_, runner);
+        const std::filesystem::path workingFile = session_.workingFile();
+        runner.run([&] { loaded = loadWithProgress(workingFile, session_.data(), calculation, ui, toPath(name)); });
+    }
+    if (!loaded) {
         ui_.warn(QT_TRANSLATE_NOOP("velmor", "Invalid file"));
         return;
     }
@@ -274,8 +284,26 @@ void MainWindow::menuRead() {
     BusyScope busy(busy_, *this);
     setWindowTitle(plainTitle());
     WaitCursor wait(*this);
-    const ReadProbeResult result = readAllData(
-        {probeLink(), files_.directory, session_.data(), Labels::english(), ui_, reading_, &calculation_});
+    ProbeLink& link = probeLink();
+    // The reading fills a copy, which replaces the loaded data once it is over, whichever way it ends: the
+    // windows go on painting the loaded data meanwhile.
+    ReadProbeResult result;
+    {
+        MeasurementData reading = session_.data();
+        struct TakeReading {
+            MeasurementData& reading;
+            MeasurementData& data;
+            ~TakeReading() { data = std::move(reading); }
+        } takeReading{reading, session_.data()};
+        WorkflowRunner runner;
+        RelayedInterface ui(ui_, runner);
+        RelayedReading readingWindow(reading_, runner);
+        RelayedProgress calculation(calculation_, runner);
+        runner.run([&] {
+            result = readAllData(
+                {link, files_.directory, reading, Labels::english(), ui, readingWindow, &calculation});
+        });
+    }
     if (result.sessionLoaded) {
         session_.setState(SessionState::Loaded);
         openedFile_.clear(); // read from the probe: the report's fields go beside the working file
