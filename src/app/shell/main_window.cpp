@@ -285,16 +285,26 @@ void MainWindow::menuRead() {
     setWindowTitle(plainTitle());
     WaitCursor wait(*this);
     ProbeLink& link = probeLink();
-    // The reading fills a copy, which replaces the loaded data once it is over, whichever way it ends: the
-    // windows go on painting the loaded data meanwhile.
+    // The reading fills a copy while the windows go on painting the loaded data. Once it is over, a reading
+    // that reached the working file replaces them; otherwise (memory empty, nothing kept after Cancel, an
+    // error) only what was read before the records is taken, and the series stay as they were.
     ReadProbeResult result;
     {
         MeasurementData reading = session_.data();
         struct TakeReading {
             MeasurementData& reading;
             MeasurementData& data;
-            ~TakeReading() { data = std::move(reading); }
-        } takeReading{reading, session_.data()};
+            const ReadProbeResult& result;
+            ~TakeReading() {
+                if (result.sessionLoaded) {
+                    data = std::move(reading);
+                    return;
+                }
+                data.header = std::move(reading.header);
+                data.picVersion = std::move(reading.picVersion);
+                data.operatingHours = reading.operatingHours;
+            }
+        } takeReading{reading, session_.data(), result};
         WorkflowRunner runner;
         RelayedInterface ui(ui_, runner);
         RelayedReading readingWindow(reading_, runner);
