@@ -91,7 +91,7 @@ TEST_F(ReadAllData, CancelDuringTheTransferKeepsTheRecordsReceived) {
     QTimer pressCancel; // fires whenever events are processed
     QObject::connect(&pressCancel, &QTimer::timeout, [&] {
         menuTookInput = menuTookInput || w.menuBar()->isEnabled();
-        if (reading.isVisible() && !reading.recordsRead().isEmpty() && reading.cancelButton()->isEnabled())
+        if (reading.isVisible() && reading.recordsRead().toInt() > 0 && reading.cancelButton()->isEnabled())
             QTest::mouseClick(reading.cancelButton(), Qt::LeftButton);
     });
     pressCancel.start(0);
