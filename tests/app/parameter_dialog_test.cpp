@@ -310,13 +310,21 @@ TEST_F(ParameterDialogTest, ProbeButtonsOnlySignal) {
     dialog.button("Write Probe")->click();
     dialog.button("Initialize")->click();
     EXPECT_EQ(std::tie(reads, writes, initializations), std::make_tuple(1, 1, 1));
-    dialog.setProbeButtonsEnabled(false);
-    EXPECT_FALSE(dialog.button("Read Probe")->isEnabled());
-    EXPECT_TRUE(dialog.button("Close")->isEnabled());
+    // While a workflow fills the header, nothing in the dialog can touch it, closing included.
+    dialog.show();
+    dialog.setWorkflowRunning(true);
+    for (const char* caption : {"Read Probe", "Write Probe", "Load File", "Close"})
+        EXPECT_FALSE(dialog.button(caption)->isEnabled()) << caption;
+    dialog.done(QDialog::Accepted);
+    EXPECT_TRUE(dialog.isVisible());
     dialog.setStatusText("Reading Parameters...");
     dialog.setProgress(140);
     EXPECT_EQ(dialog.statusText(), "Reading Parameters...");
     EXPECT_EQ(dialog.progress(), 100);
+    dialog.setWorkflowRunning(false);
+    EXPECT_TRUE(dialog.button("Read Probe")->isEnabled());
+    dialog.done(QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 // What the probe workflows rely on: storing the page shown without taking it away, and showing the header

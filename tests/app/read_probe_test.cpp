@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <chrono>
+#include <thread>
 
 namespace velmor::test {
 namespace {
@@ -79,6 +81,9 @@ TEST_F(ReadAllData, EachOutcomeLeavesTheMainWindowUsable) {
 TEST_F(ReadAllData, CancelDuringTheTransferKeepsTheRecordsReceived) {
     probeState = stoppedWith(3000);
     probeOptions.buffersPerDelivery = 64;
+    // The transfer runs on its own thread: it takes real time here, so that the window sees it going on.
+    probeOptions.bytesPerSecond = 200'000;
+    clock.onSleep = [] { std::this_thread::sleep_for(std::chrono::microseconds(300)); };
     MainWindow& w = makeWindow();
     w.show();
     ReadingDialog& reading = w.readingWindow().dialog();
@@ -86,7 +91,7 @@ TEST_F(ReadAllData, CancelDuringTheTransferKeepsTheRecordsReceived) {
     QTimer pressCancel; // fires whenever events are processed
     QObject::connect(&pressCancel, &QTimer::timeout, [&] {
         menuTookInput = menuTookInput || w.menuBar()->isEnabled();
-        if (reading.isVisible() && !reading.recordsRead().isEmpty() && reading.cancelButton()->isEnabled())
+        if (reading.isVisible() && reading.recordsRead().toInt() > 0 && reading.cancelButton()->isEnabled())
             QTest::mouseClick(reading.cancelButton(), Qt::LeftButton);
     });
     pressCancel.start(0);

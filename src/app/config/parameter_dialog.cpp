@@ -249,7 +249,6 @@ void ParameterDialog::loadSavedParameters() {
 
 void ParameterDialog::setStatusText(const QString& text) {
     status_->setText(text);
-    status_->repaint();
 }
 
 QString ParameterDialog::statusText() const {
@@ -264,9 +263,12 @@ int ParameterDialog::progress() const {
     return progress_->value();
 }
 
-void ParameterDialog::setProbeButtonsEnabled(bool enabled) {
-    for (QPushButton* button : {readProbe_, writeProbe_, initialize_})
-        button->setEnabled(enabled);
+void ParameterDialog::setWorkflowRunning(bool running) {
+    workflowRunning_ = running;
+    for (QWidget* control : std::initializer_list<QWidget*>{tabs_, readProbe_, writeProbe_, loadFile_, saveFile_,
+                                                            initialize_, close_})
+        control->setEnabled(!running);
+    panel_->setEnabled(!running && mode_ != ParameterDialogMode::Consultation);
 }
 
 QPushButton* ParameterDialog::button(const QString& caption) const {
@@ -288,6 +290,8 @@ void ParameterDialog::showEvent(QShowEvent* event) {
 }
 
 void ParameterDialog::done(int result) {
+    if (workflowRunning_)
+        return;
     // The page shown keeps its edits in the header; one that cannot be stored keeps the dialog open.
     if (!storeAndClearPanel())
         return;

@@ -53,8 +53,10 @@ public:
 
     void setStatusText(const QString& text);
     void setProgress(int percent);
-    // "Read Probe", "Write Probe" and "Initialize" while a workflow runs.
-    void setProbeButtonsEnabled(bool enabled);
+    // While a probe workflow runs on its worker thread, it owns the header: the pages, the buttons and
+    // closing the dialog wait; the status line and the bar go on showing its progress.
+    void setWorkflowRunning(bool running);
+    bool workflowRunning() const { return workflowRunning_; }
 
     HeaderValues& header() { return header_; }
     // The firmware, records and operating hours the general page shows.
@@ -116,6 +118,7 @@ private:
     QWidget* fileSeparator_;
     QProgressBar* progress_;
     QLabel* status_;
+    bool workflowRunning_ = false;
 };
 
 } // namespace velmor

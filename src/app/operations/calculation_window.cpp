@@ -4,8 +4,8 @@
 
 namespace velmor {
 
-CalculationWindow::CalculationWindow(std::filesystem::path animation, QtEventPump& pump, QWidget* mainWindow)
-    : dialog_(tr("Calculation..."), std::move(animation), pump, mainWindow) {}
+CalculationWindow::CalculationWindow(std::filesystem::path animation, QWidget* mainWindow)
+    : dialog_(tr("Calculation..."), std::move(animation), mainWindow) {}
 
 void CalculationWindow::show() {
     dialog_.start(tr("Calculating Data. Please Wait..."));

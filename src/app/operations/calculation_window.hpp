@@ -12,7 +12,7 @@ class CalculationWindow final : public ProgressWindow {
     Q_DECLARE_TR_FUNCTIONS(velmor::CalculationWindow)
 
 public:
-    CalculationWindow(std::filesystem::path animation, QtEventPump& pump, QWidget* mainWindow);
+    CalculationWindow(std::filesystem::path animation, QWidget* mainWindow);
 
     void show() override;
     void close() override;

@@ -3,6 +3,7 @@
 
 #include "app/config/parameter_dialog.hpp"
 #include "app/operations/clock_dialog.hpp"
+#include "app/operations/relayed_windows.hpp"
 #include "app/operations/sensor_check_window.hpp"
 #include "app/base/error_handler.hpp"
 #include "base/errors.hpp"
@@ -21,8 +22,7 @@
 namespace velmor {
 
 namespace {
-// The parameter dialog's status line and progress bar as the workflows' status window; each new step is
-// painted at once, since the probe commands that follow hold the thread.
+// The parameter dialog's status line and progress bar as the workflows' status window.
 class DialogStatus final : public ProgressWindow {
 public:
     explicit DialogStatus(ParameterDialog& dialog) : dialog_(dialog) {}
@@ -30,7 +30,6 @@ public:
     void close() override {}
     void setOperation(const std::string& text) override {
         dialog_.setStatusText(text.empty() ? QString() : QCoreApplication::translate("velmor", text.c_str()));
-        dialog_.repaint();
     }
     void setProgress(int percent) override { dialog_.setProgress(percent); }
 
@@ -38,15 +37,13 @@ private:
     ParameterDialog& dialog_;
 };
 
-// The dialog's probe buttons stay disabled while a workflow runs, whichever way it ends.
-class ProbeButtonsDisabled {
+// The dialog waits while a workflow runs, whichever way it ends.
+class WorkflowRunning {
 public:
-    explicit ProbeButtonsDisabled(ParameterDialog& dialog) : dialog_(dialog) {
-        dialog_.setProbeButtonsEnabled(false);
-    }
-    ~ProbeButtonsDisabled() { dialog_.setProbeButtonsEnabled(true); }
-    ProbeButtonsDisabled(const ProbeButtonsDisabled&) = delete;
-    ProbeButtonsDisabled& operator=(const ProbeButtonsDisabled&) = delete;
+    explicit WorkflowRunning(ParameterDialog& dialog) : dialog_(dialog) { dialog_.setWorkflowRunning(true); }
+    ~WorkflowRunning() { dialog_.setWorkflowRunning(false); }
+    WorkflowRunning(const WorkflowRunning&) = delete;
+    WorkflowRunning& operator=(const WorkflowRunning&) = delete;
 
 private:
     ParameterDialog& dialog_;
@@ -73,7 +70,10 @@ ProbeConfiguration::~ProbeConfiguration() = default;
 void ProbeConfiguration::initialization() {
     context_.plainTitle();
     WaitCursor wait(context_.mainWindow);
-    const auto probeClock = readProbeClock(context_.link(), context_.ui);
+    ProbeLink& link = context_.link();
+    const auto probeClock = runRelayed(context_.ui, nullptr, [&](UserInterface& ui, ProgressWindow*, WorkflowRunner&) {
+        return readProbeClock(link, ui);
+    });
     if (!probeClock)
         return;
     clockDialog_->present(context_.clock.localNow(), *probeClock);
@@ -93,11 +93,16 @@ void ProbeConfiguration::prepare(bool modify) {
     QPushButton* button = modify ? clockDialog_->modifyButton() : clockDialog_->keepButton();
     WaitCursor waitDialog(*clockDialog_);
     WaitCursor waitButton(*button);
-    button->setEnabled(false);
-    struct EnableAgain {
-        QPushButton* button;
-        ~EnableAgain() { button->setEnabled(true); }
-    } enableAgain{button};
+    // Neither button starts a second workflow while this one runs.
+    struct ButtonsDisabled {
+        ClockDialog& dialog;
+        explicit ButtonsDisabled(ClockDialog& dialog) : dialog(dialog) { setEnabled(false); }
+        ~ButtonsDisabled() { setEnabled(true); }
+        void setEnabled(bool enabled) const {
+            dialog.keepButton()->setEnabled(enabled);
+            dialog.modifyButton()->setEnabled(enabled);
+        }
+    } buttonsDisabled{*clockDialog_};
 
     std::optional<DateTime> newClock;
     if (modify) {
@@ -115,7 +120,11 @@ void ProbeConfiguration::prepare(bool modify) {
             return;
         }
     }
-    const auto summary = prepareInitialization(context_.link(), context_.ui, newClock, pressedAt, context_.header);
+    ProbeLink& link = context_.link();
+    const HeaderValues held = context_.header;
+    const auto summary = runRelayed(context_.ui, nullptr, [&](UserInterface& ui, ProgressWindow*, WorkflowRunner&) {
+        return prepareInitialization(link, ui, newClock, pressedAt, held);
+    });
     if (!summary)
         return;
     clockDialog_->accept();
@@ -126,9 +135,10 @@ void ProbeConfiguration::prepare(bool modify) {
 }
 
 void ProbeConfiguration::initialize() {
-    ProbeButtonsDisabled busy(context_.dialog);
     if (!context_.dialog.storeShownPage())
         return;
+    ProbeLink& link = context_.link();
+    WorkflowRunning busy(context_.dialog);
     DialogStatus status(context_.dialog);
     WaitCursor wait(context_.dialog);
     // However it ends, the pages show what the header now holds (after a write, what the probe sent back).
@@ -139,17 +149,27 @@ void ProbeConfiguration::initialize() {
                 dialog.showHeader();
         }
     } showHeaderAfter{context_.dialog};
-    initializeProbe({context_.link(), context_.ui, context_.header, Labels::english(), &status, true,
-                     [this] { context_.dialog.accept(); }});
+    runRelayed(context_.ui, &status, [&](UserInterface& ui, ProgressWindow* relayedStatus, WorkflowRunner& runner) {
+        return initializeProbe({link, ui, context_.header, Labels::english(), relayedStatus, true, [&] {
+                                    runner.call([this] {
+                                        context_.dialog.setWorkflowRunning(false);
+                                        context_.dialog.accept();
+                                    });
+                                }});
+    });
 }
 
 void ProbeConfiguration::readProbe() {
-    ProbeButtonsDisabled busy(context_.dialog);
     if (!context_.dialog.storeAndClearPanel())
         return;
+    ProbeLink& link = context_.link();
+    WorkflowRunning busy(context_.dialog);
     DialogStatus status(context_.dialog);
     WaitCursor wait(context_.dialog);
-    const auto summary = readProbeParameters(context_.link(), context_.ui, &status, context_.header);
+    const auto summary =
+        runRelayed(context_.ui, &status, [&](UserInterface& ui, ProgressWindow* relayedStatus, WorkflowRunner&) {
+            return readProbeParameters(link, ui, relayedStatus, context_.header);
+        });
     if (!summary)
         return;
     context_.header = summary->header;
@@ -158,12 +178,15 @@ void ProbeConfiguration::readProbe() {
 }
 
 void ProbeConfiguration::writeProbe() {
-    ProbeButtonsDisabled busy(context_.dialog);
     if (!context_.dialog.storeAndClearPanel())
         return;
+    ProbeLink& link = context_.link();
+    WorkflowRunning busy(context_.dialog);
     DialogStatus status(context_.dialog);
     WaitCursor wait(context_.dialog);
-    writeProbeParameters(context_.link(), context_.ui, &status, context_.header, Labels::english());
+    runRelayed(context_.ui, &status, [&](UserInterface& ui, ProgressWindow* relayedStatus, WorkflowRunner&) {
+        return writeProbeParameters(link, ui, relayedStatus, context_.header, Labels::english());
+    });
 }
 
 void ProbeConfiguration::stop() {
@@ -172,7 +195,9 @@ void ProbeConfiguration::stop() {
         return;
     context_.plainTitle();
     WaitCursor wait(context_.mainWindow);
-    stopProbe(context_.link(), context_.ui, false);
+    ProbeLink& link = context_.link();
+    runRelayed(context_.ui, nullptr,
+               [&](UserInterface& ui, ProgressWindow*, WorkflowRunner&) { return stopProbe(link, ui, false); });
 }
 
 void ProbeConfiguration::test() {

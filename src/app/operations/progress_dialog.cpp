@@ -1,6 +1,5 @@
 #include "app/operations/progress_dialog.hpp"
 
-#include "app/operations/qt_event_pump.hpp"
 #include "app/base/paths.hpp"
 #include "app/base/program_directory.hpp"
 
@@ -16,10 +15,9 @@
 
 namespace velmor {
 
-ProgressDialog::ProgressDialog(const QString& caption, std::filesystem::path animation, QtEventPump& pump,
-                               QWidget* mainWindow)
+ProgressDialog::ProgressDialog(const QString& caption, std::filesystem::path animation, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      animationFile_(std::move(animation)), pump_(pump) {
+      animationFile_(std::move(animation)) {
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
 
@@ -55,7 +53,6 @@ void ProgressDialog::start(const QString& operation) {
     show();
     raise();
     activateWindow();
-    pump_.processEvents(); // painted before the work starts
 }
 
 void ProgressDialog::finish() {
@@ -92,7 +89,6 @@ void ProgressDialog::setPercent(int percent) {
     const int clamped = std::clamp(percent, 0, 100);
     if (clamped != bar_->value())
         bar_->setValue(clamped);
-    pump_.poll();
 }
 
 QString ProgressDialog::operation() const {

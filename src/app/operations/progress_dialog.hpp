@@ -1,7 +1,7 @@
 #pragma once
 // The frame shared by the two progress windows: the animation, an operation text and a bar 0 to 100. While
 // shown it is modal over the whole program (the main window takes no input) without blocking the operation,
-// which keeps running in the caller; every progress report lets pending events through now and then.
+// which runs on a worker thread and reports through the window's thread (WorkflowRunner).
 
 #include <QDialog>
 #include <QString>
@@ -14,13 +14,10 @@ class QVBoxLayout;
 
 namespace velmor {
 
-class QtEventPump;
-
 class ProgressDialog : public QDialog {
     Q_OBJECT
 public:
-    ProgressDialog(const QString& caption, std::filesystem::path animation, QtEventPump& pump,
-                   QWidget* mainWindow);
+    ProgressDialog(const QString& caption, std::filesystem::path animation, QWidget* mainWindow);
 
     void start(const QString& operation);
     void finish();
@@ -43,7 +40,6 @@ private:
     void startAnimation();
 
     std::filesystem::path animationFile_;
-    QtEventPump& pump_;
     QLabel* picture_;
     QMovie* movie_ = nullptr;
     QLabel* operation_;

@@ -27,8 +27,8 @@ QLineEdit* counter(QGroupBox* box) {
 
 } // namespace
 
-ReadingDialog::ReadingDialog(std::filesystem::path animation, QtEventPump& pump, QWidget* mainWindow)
-    : ProgressDialog(tr("Reading Probe..."), std::move(animation), pump, mainWindow) {
+ReadingDialog::ReadingDialog(std::filesystem::path animation, QWidget* mainWindow)
+    : ProgressDialog(tr("Reading Probe..."), std::move(animation), mainWindow) {
     auto* maintenance = new QHBoxLayout;
     maintenance_ = new QLabel(tr("Next maintenance : "), this);
     nextMaintenance_ = new QLabel(this);

@@ -5,6 +5,8 @@
 #include "app/operations/progress_dialog.hpp"
 #include "operations/reading_progress.hpp"
 
+#include <atomic>
+
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -14,14 +16,16 @@ namespace velmor {
 class ReadingDialog : public ProgressDialog {
     Q_OBJECT
 public:
-    ReadingDialog(std::filesystem::path animation, QtEventPump& pump, QWidget* mainWindow);
+    ReadingDialog(std::filesystem::path animation, QWidget* mainWindow);
 
     void start();
     void finish();
     void setNextMaintenance(const QString& text);
     void setRecordsToRead(long count);
     void setRecordsRead(long count);
+    // Read by the reading's worker thread while the window sets it.
     bool abortRequested() const { return abortRequested_; }
+    void clearAbortRequest() { abortRequested_ = false; }
 
     QPushButton* cancelButton() const { return cancel_; }
     void setCancellable(bool cancellable);
@@ -40,13 +44,12 @@ private:
     QLineEdit* read_;
     QPushButton* cancel_;
     long toReadCount_ = 0;
-    bool abortRequested_ = false;
+    std::atomic<bool> abortRequested_{false};
 };
 
 class ReadingWindow final : public ReadingProgress {
 public:
-    ReadingWindow(std::filesystem::path animation, QtEventPump& pump, QWidget* mainWindow)
-        : dialog_(std::move(animation), pump, mainWindow) {}
+    ReadingWindow(std::filesystem::path animation, QWidget* mainWindow) : dialog_(std::move(animation), mainWindow) {}
 
     void show() override { dialog_.start(); }
     void close() override { dialog_.finish(); }
@@ -56,6 +59,7 @@ public:
     void setRecordsRead(long count) override { dialog_.setRecordsRead(count); }
     void setNextMaintenance(const std::string& text) override;
     bool abortRequested() const override { return dialog_.abortRequested(); }
+    void clearAbortRequest() { dialog_.clearAbortRequest(); }
     void setCancellable(bool cancellable) override { dialog_.setCancellable(cancellable); }
 
     ReadingDialog& dialog() { return dialog_; }

@@ -1,5 +1,7 @@
 #include "app/operations/sensor_check_window.hpp"
 
+#include "app/operations/relayed_windows.hpp"
+
 #include "app/base/error_handler.hpp"
 #include "operations/stop_and_check.hpp"
 
@@ -80,7 +82,10 @@ void SensorCheckWindow::check() {
         QWidget* button;
         ~EnableAgain() { button->setEnabled(true); }
     } enableAgain{check_};
-    const auto result = checkSensors(link_(), ui_);
+    ProbeLink& link = link_();
+    const auto result = runRelayed(ui_, nullptr, [&](UserInterface& ui, ProgressWindow*, WorkflowRunner&) {
+        return checkSensors(link, ui);
+    });
     if (!result)
         return;
     log_->clear();

@@ -10,6 +10,8 @@
 #include "app/display/window_printer.hpp"
 #include "app/display/display_dialog.hpp"
 #include "app/operations/load_with_progress.hpp"
+#include "app/operations/relayed_windows.hpp"
+#include "app/operations/workflow_runner.hpp"
 #include "app/shell/about_dialog.hpp"
 #include "app/shell/directory_dialog.hpp"
 #include "app/shell/load_notice.hpp"
@@ -74,8 +76,8 @@ MainWindow::MainWindow(ProgramFiles files, CommandLine commandLine, UserInterfac
     : files_(std::move(files)), ui_(ui), dialogs_(dialogs), errors_(ui), settings_(files_.settings()),
       recent_(files_.settings()),
       working_(files_.directory), session_(working_.path() / kWorkingFileName), probe_(std::move(probe)),
-      calculation_(files_.animation(), pump_, this),
-      reading_(files_.animation(), pump_, this), pending_(!commandLine.pendingFile.isEmpty()),
+      calculation_(files_.animation(), this), reading_(files_.animation(), this),
+      pending_(!commandLine.pendingFile.isEmpty()),
       pendingName_(commandLine.pendingFile) {
     setMinimumSize(800, 580);
     setAcceptDrops(true);
@@ -194,9 +196,15 @@ void MainWindow::openFile(const QString& name) {
     BusyScope busy(busy_, *this);
     std::optional<std::string> refusal;
     try {
-        // Messages about the content name the file the user chose, not its copy.
+        // Messages about the content name the file the user chose, not its copy. The load runs off the
+        // window's thread, into a data set of its own.
         refusal = session_.open(toPath(name), [&](const std::filesystem::path& copy, MeasurementData& data) {
-            return loadWithProgress(copy, data, calculation_, ui_, toPath(name));
+            bool loaded = false;
+            WorkflowRunner runner;
+            RelayedInterface ui(ui_, runner);
+            RelayedProgress calculation(calculation_, runner);
+            runner.run([&] { loaded = loadWithProgress(copy, data, calculation, ui, toPath(name)); });
+            return loaded;
         });
     } catch (const Error& error) {
         ui_.warn(refusedFileText(wordUserText(error.text())).toStdString());
@@ -295,8 +303,36 @@ void MainWindow::menuRead() {
     BusyScope busy(busy_, *this);
     setWindowTitle(plainTitle());
     WaitCursor wait(*this);
-    const ReadProbeResult result = readAllData(
-        {probeLink(), working_.path(), session_.data(), Labels::english(), ui_, reading_, &calculation_});
+    ProbeLink& link = probeLink();
+    // The reading fills a copy while the windows go on painting the loaded data. Once it is over, a reading
+    // that reached the working file replaces them; otherwise (memory empty, nothing kept after Cancel, an
+    // error) only what was read before the records is taken, and the series stay as they were.
+    ReadProbeResult result;
+    {
+        MeasurementData reading = session_.data();
+        struct TakeReading {
+            MeasurementData& reading;
+            MeasurementData& data;
+            const ReadProbeResult& result;
+            ~TakeReading() {
+                if (result.sessionLoaded) {
+                    data = std::move(reading);
+                    return;
+                }
+                data.header = std::move(reading.header);
+                data.picVersion = std::move(reading.picVersion);
+                data.operatingHours = reading.operatingHours;
+            }
+        } takeReading{reading, session_.data(), result};
+        WorkflowRunner runner;
+        RelayedInterface ui(ui_, runner);
+        RelayedReading readingWindow(reading_, runner);
+        RelayedProgress calculation(calculation_, runner);
+        runner.run([&] {
+            result = readAllData(
+                {link, working_.path(), reading, Labels::english(), ui, readingWindow, &calculation});
+        });
+    }
     if (result.sessionLoaded) {
         charts_->clear();
         shownFile_.clear();

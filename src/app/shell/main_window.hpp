@@ -8,7 +8,6 @@
 #include "app/operations/calculation_window.hpp"
 #include "app/operations/probe_access.hpp"
 #include "app/operations/probe_configuration.hpp"
-#include "app/operations/qt_event_pump.hpp"
 #include "app/operations/reading_window.hpp"
 #include "app/base/command_line.hpp"
 #include "app/base/error_handler.hpp"
@@ -123,7 +122,7 @@ private:
     RecentFolders recent_;
     WorkingFolder working_;
     MeasurementSession session_;
-    QtEventPump pump_;
+    NoEventPump pump_; // the probe workflows run on a worker thread (WorkflowRunner)
     ProbeAccess probe_;
     std::unique_ptr<Transport> transport_;
     std::unique_ptr<ProbeLink> link_;

@@ -18,7 +18,11 @@ public:
     void sleepFor(Milliseconds duration) override {
         now_ += duration;
         slept_ += duration;
+        if (onSleep)
+            onSleep();
     }
+    // Runs at every nap, as a real clock would take time there.
+    std::function<void()> onSleep;
     DateTime localNow() const override { return start + now_.count() / 86400000.0; }
     void advance(Milliseconds duration) { now_ += duration; }
     Milliseconds slept() const { return slept_; }
