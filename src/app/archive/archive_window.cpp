@@ -128,6 +128,7 @@ ArchiveWindow::~ArchiveWindow() {
     if (worker_) {
         *cancelled_ = true;
         worker_->wait();
+        delete worker_; // its queued "done" call dies with this window
     }
 }
 
