@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counts the bytes the benchmark binary holds on the heap, and the peak since the last reset.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement archive: a laboratory's year (1,000 downloads of 2,880 records) imported into an empty
 // archive (target under 20 s on SQLite), the same files again (under 5 s, nothing added), and one probe's
 // ten-year history (350,000 records from 120 downloads) taken out of the archive and loaded as a file

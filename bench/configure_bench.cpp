@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole initialisation of the simulated probe at a real probe's pace: "Keep" (version, counter, record
 // count, header), then stop, parameter erase, write, read-back, memory erase and start. The streams run at
 // 64,000 bytes a second and every quiet interval is waited out on the real clock; only the erase delays the

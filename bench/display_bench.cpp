@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the chart refill on the largest file a probe can hold: 65,535 records of 4 sensors.
 
 #include "display/display_charts.hpp"

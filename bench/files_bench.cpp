@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measurement files at the largest size a probe can report (65,535 records, 4 sensors) and a tenth of it:
 // load, export and dump conversion each within 100 ms, time linear in the records, and a load's peak memory
 // at most twice the series' own size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory stream of a full probe (65,535 records, 4 sensors: about 8 MB on the stream) through the
 // simulated probe, as fast as it sends. The quiet interval runs on a virtual clock, so the time measured is
 // what the program and the simulated probe cost; the probe's share is measured alone for comparison.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's data folder: the files the desktop program reads at run time (the animation, pictures,
 # translations). Installed, they live in <prefix>/share/velmor; in the build tree, in build/share/velmor. Both
 # sit at the same place relative to the program (../share/velmor from bin/ or from build/app/), so the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dump conversion on arbitrary dumps and header values, then the loader on what it wrote: a converted
 // dump must always load (or be refused with an error), never crash.
 #include "base/errors.hpp"

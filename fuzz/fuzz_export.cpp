@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export on arbitrary bytes: it may refuse the file, never crash or hang.
 #include "base/errors.hpp"
 #include "files/export.hpp"

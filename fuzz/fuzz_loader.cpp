@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement file loader on arbitrary bytes: it may refuse the file, never crash or hang.
 #include "base/errors.hpp"
 #include "files/measurement_loader.hpp"

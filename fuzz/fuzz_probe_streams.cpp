@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes a probe sends, cut by the link: the header stream into its slots and the memory stream into
 // records, from arbitrary buffers. The first two bytes choose the record count asked for (the sensor count
 // comes from the header received); the rest is the stream, in buffers of the sizes the next bytes give.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile-file reader and writer on arbitrary bytes: reading, writing a key and reading it back.
 #include "files/parameter_file.hpp"
 #include "files/profile_file.hpp"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging folder (DESTDIR, prefix /usr) and compares the files it holds with
 # installed-files.txt. Usage: cmake -DBUILD=dir -DSTAGE=dir -DMANIFEST=file -P check-install.cmake
 file(REMOVE_RECURSE ${STAGE})

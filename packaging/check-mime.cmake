@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a MIME database from the type definition alone and checks that it maps ".mra" files to the type the
 # desktop entry opens. Usage: cmake -DDEFINITION=file -DDESKTOP=file -DFOLDER=dir -P check-mime.cmake
 file(REMOVE_RECURSE ${FOLDER})

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # velmor-cli archive and export --format, as a user runs them: cli_archive.sh CLI SAMPLEGEN WORKDIR
 set -eu
 cli=$1 samplegen=$2 work=$3

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Command-line cases run as a user would, each checking exit code, messages and what is left on disk.
 #   cli_cases.sh CASE CLI SAMPLEGEN DATA_DIR WORK_DIR
 set -u

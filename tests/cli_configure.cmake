@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The probe configuration commands on one simulated probe, as a script would run them: what each prints and
 # the exit code it ends with (0 done, 1 usage or refused, 2 a file, 3 the probe, whatever the command).
 set(STATE ${WORK}/probe.state)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs "velmor-cli export" and compares its output with the expected file byte for byte.
 execute_process(COMMAND ${CLI} export ${SOURCE} ${OUT} RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)

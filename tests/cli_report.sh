@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # velmor-cli report as a user runs it: the PDF's text holds the figures of the JSON, the PDF/A identification
 # is there, and bad input gets a clear message or a page that says what is missing, the measurement file
 # unchanged. Usage: cli_report.sh CASE CLI SAMPLES WORK

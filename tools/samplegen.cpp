@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a measurement file of simulated probe records, through the same dump conversion a probe reading
 // uses.
 // velmor-samplegen --help tells the options.

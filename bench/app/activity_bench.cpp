@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Apply" of the volumic activity dialog on the 65,535-record, 4-sensor file with the three windows drawing
 // radon in Bq/m3: from the click to the highlights painted (target under 20 ms); and the printed page of that
 // file rendered as a PDF from the file itself (target under 1 s).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart area on the 65,535-record, 4-sensor file, three windows and the strips shown, cumulation 1,
 // smoothing 1: the display dialog's "OK" to the charts painted (target under 50 ms), one scroll step with
 // every shown chart following and repainted (under 8 ms), one mouse move with the cursor lines and every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the 65,535-record, 4-sensor file from the main window: close the current data, copy the file onto
 // the working file, load it with the calculation window showing, and process the events that are then
 // waiting, so the window answers the user again. Target: under 0.5 s. The longest time the window went

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement report of the 65,535-record, 4-sensor file over the whole file: the whole process of
 // velmor-cli report (load, digest, figures, PDF with charts and appendix; target under 1 s), and opening the
 // "Report" dialog with its preview (target under 200 ms).

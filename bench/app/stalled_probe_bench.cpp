@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window while the probe stops answering: every request then takes the transport's whole 2 s
 // time-out. The workflows run on their worker thread, so the window goes on processing its events; the
 // longest stretch without event processing over the whole workflow is reported (target: under 50 ms). With

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The measurement archive: every download kept unchanged with its SHA-256, its records merged per probe
 // (identified by probe number and record time; duplicates dropped, a differing record kept aside as a

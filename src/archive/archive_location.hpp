@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the archive lives: "postgresql://..." (a laboratory's server), "sqlite:PATH" (a file elsewhere),
 // or by default one SQLite file in the user's data folder. Chosen by --archive, else [ARCHIVE] Url of

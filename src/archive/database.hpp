@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the archive needs of a database: statements with numbered parameters ($1, $2 ...), results as
 // texts, bulk staging of one file's records, and transactions. SQLite and PostgreSQL implement it; the

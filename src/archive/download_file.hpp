@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A measurement file as the archive keeps it: its header, what identifies its probe and campaign, and its
 // records keyed by their time (the probe's clock, in seconds).

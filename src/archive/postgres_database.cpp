@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive/postgres_database.hpp"
 
 #include <libpq-fe.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The archive on a PostgreSQL server, shared by a laboratory's workstations (libpq).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The archive's tables, numbered by a schema version kept in the archive itself. Opening brings an older
 // archive up to this version, one migration after the other in one transaction; an archive written by a

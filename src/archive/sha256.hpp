@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SHA-256 (FIPS 180-4), so every raw file kept in the archive carries the digest the report cites and
 // "archive verify" can check it again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The archive on one SQLite file (the default: one file in the user's data folder).
 

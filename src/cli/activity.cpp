@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli activity: the mean radon volumic activity over a period, as the activity dialog shows it for a
 // window drawing "Radon (Bq/m3)" over the whole file with the given cumulation, smoothing and peak filter,
 // and the ISO 11929 result over the raw measurements of the period.

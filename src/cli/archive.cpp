@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli archive add|list|export|verify: the measurement archive.
 
 #include "archive/archive_location.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli archive add: files and folders (recursively) into the archive, one transaction per file.
 
 #include "base/errors.hpp"

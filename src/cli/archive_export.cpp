@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli archive export and verify: a probe's period out of the archive as an ordinary measurement file
 // (or CSV, JSON Lines), and the kept raw files hashed again.
 

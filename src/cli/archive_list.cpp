@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli archive list [--probe P]: the probes kept, or one probe's campaigns and conflicts.
 
 #include "base/errors.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the archive commands share: the archive chosen by --archive (else [ARCHIVE] Url of velmor.ini in the
 // current directory or the user's data folder, else the default SQLite file), and the times they take.

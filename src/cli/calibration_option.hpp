@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // --calibration-uncertainty PCT, shared by activity and report: the relative standard uncertainty of the
 // calibration factor in per cent.

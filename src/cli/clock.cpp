@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli clock: prints the probe's clock, or sets it.
 
 #include "base/errors.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text columns on a terminal: widths count characters, not the bytes of their UTF-8 ("°" is two bytes).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command-line tool's commands. Each returns the process exit code (below). Every command and its
 // usage line live in one table, commands.cpp: a new command adds its row there.

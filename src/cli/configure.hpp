@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the probe configuration commands share: the unlock of the maintenance functions and the question
 // asked on the terminal before anything irreversible.

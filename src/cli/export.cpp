@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli export: the tab-separated table the program's Export command writes.
 
 #include "files/export.hpp"

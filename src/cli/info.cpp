@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli info: what a measurement file holds, for a person or (with --json) a script.
 
 #include "base/datetime.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli init: "Initialization" from a terminal or a script. The probe's own parameters are kept
 // (except the launch date and time, and the period when given) unless a parameter file replaces them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ISO 11929 block of activity --json and report --json: the same keys in both.
 

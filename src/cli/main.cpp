@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli: the measurement files and the probe from a terminal or a script.
 
 #include "cli/commands.hpp"

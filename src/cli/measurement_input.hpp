@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading a measurement file for a command: a refusal becomes one message, the records left out one notice
 // line, both on standard error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli export --format csv|jsonl: the measurements as open data.
 
 #include "base/errors.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli params read|write: "Read Probe" and "Write Probe" of the parameter dialog, through parameter
 // files.
 

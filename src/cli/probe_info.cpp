@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli probe-info: what a connected probe says about itself, without reading its memory.
 
 #include "base/datetime.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the probe commands share: the transport (the probe on USB, or the simulated probe with
 // --simulate[=STATE_FILE]), the messages on the terminal and the reading window as a progress bar.

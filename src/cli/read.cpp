@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli read: "Read All Data" from a terminal: the probe's memory into a measurement file.
 
 #include "base/errors.hpp"

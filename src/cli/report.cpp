@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli report: the measurement report of a period as an archival PDF, and with --json every figure
 // and flag of its page.
 

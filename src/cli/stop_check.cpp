@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli stop and check: "Stop" and the sensor check window's "CHECK".
 
 #include "base/errors.hpp"

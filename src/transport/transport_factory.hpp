@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place that chooses what the probe link runs on, for the desktop program and the command-line tool
 // alike: the simulated probe kept in a state file, or the probe on USB through libusb.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "usb/device_choice.hpp"
 
 #include "link/transport.hpp"

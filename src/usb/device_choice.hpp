@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which attached devices may be the probe: a vendor-specific interface with the IN endpoints 0x81 and 0x82.
 

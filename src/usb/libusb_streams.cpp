@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The streams of the libusb transport: transfers kept in flight by the event thread, completions queued
 // for the link, and a stop that cancels and then waits until every transfer is back.
 

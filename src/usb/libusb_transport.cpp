@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device access and control requests of the libusb transport, and its event thread.
 
 #include "base/errors.hpp"

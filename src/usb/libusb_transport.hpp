@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The transport on a real probe, through libusb-1.0. The probe is the first device that offers a
 // vendor-specific interface with the IN endpoints 0x81 and 0x82 (optionally only devices of one

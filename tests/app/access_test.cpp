@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Maintenance access: the identification dialog's passwords, the administration dialog, the "Access" setting,
 // and the parameter dialog's menu entries.
 #include "access/temporary_code.hpp"

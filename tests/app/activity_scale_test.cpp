@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The volumic activity dialog and the scale dialog on a drawn chart area.
 #include "app/display/activity_dialog.hpp"
 #include "app/display/date_time_field.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What leaves the program from the charts: the scale and print-title dialogs, the printed page (to an image
 // and to PDF), the screenshot's bitmap, and "Export".
 #include "app/display/date_time_field.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the app tests put in the user's place: a user interface that records every message and answers from a
 // script, file dialogs that answer from a script, and a program directory of its own for each test.

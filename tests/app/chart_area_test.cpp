@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart area on real widgets: layout, close buttons, cursor read-out, zoom, scroll, undo-zoom, "Marks",
 // colours and the capture.
 #include "chart_support.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small measurement file in memory and a chart area drawing it, for the chart tests; mouse events sent
 // straight to a chart's plot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every writer of the program and the tool against the destinations that once lost data: a link to the file
 // being read, a link elsewhere, a folder, a user's file with the temporary suffix, a read-only file and a
 // file-size limit. A write either lands whole where the user pointed or leaves every file as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display dialog from the main window: it opens after a load, "OK" lays the windows out and saves the
 // section "DISPLAY", the menu entries follow the windows, and bad input changes nothing.
 #include "app_support.hpp"

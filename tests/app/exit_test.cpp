@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving the program: the unsaved-data question in each state, and "Exit".
 #include "app_support.hpp"
 

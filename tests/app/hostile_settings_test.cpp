@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hand-edited velmor.ini with values no dialog would save: the render still draws, saying which value took
 // its default, and the window stays on the screen.
 #include "app/base/paths.hpp"

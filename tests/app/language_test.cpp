@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language: chosen by "Langue" at start-up from the satellite files beside the program, and changed from
 // the menu by restarting the program.
 #include "app/shell/language.hpp"

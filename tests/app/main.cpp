@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The app tests run on the offscreen platform unless told otherwise, so they need no display. The user's own
 // settings (the "Access" value) are kept in a directory of the run, never in the tester's home.
 #include <QApplication>

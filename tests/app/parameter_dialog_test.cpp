@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter dialog: its pages' showValues and storeValues, the configuration bits, the alarm grid, the
 // computed fields, the modes and the parameter files.
 #include "app/config/configuration_bits_page.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The probe configuration windows on the real widgets (offscreen) and the simulated probe: the clock dialog
 // and the initialisation mode, "Read Probe" and "Write Probe", "Stop" and the sensor check window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program keeps its files: the system-wide setting, a run from the build tree, an installed
 // program.
 #include "app/base/command_line.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation and reading windows: texts, animation, Cancel, and the program blocked behind them.
 #include "app/operations/reading_window.hpp"
 #include "app_support.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Read All Data" from the menu, on the simulated probe: what the main window does with each outcome.
 #include "app_support.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "velmor --render": its command line, and a file drawn into an image without any window shown.
 #include "app/display/render.hpp"
 #include "app/base/command_line.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Report" menu item: the dialog opens on the loaded file with the fields typed last time beside it,
 // previews the first pages, and writes the PDF and the fields without touching the measurement file.
 #include "app/report/report_dialog.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening, closing, dropping and saving measurement files from the main window.
 #include "app/shell/message_boxes.hpp"
 #include "app_support.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the command line, the file it names, the settings and the window's place on the screen.
 #include "app_support.hpp"
 #include "files/settings.hpp"

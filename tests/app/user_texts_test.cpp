@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's texts in the program: every identity has its translatable pattern, the same English as the
 // core's (the command-line tool's), and in French the values are filled into the translation.
 #include "app/shell/language.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small measurement files of a one-sensor probe written out by hand, and an empty archive on each back
 // end: an SQLite file in a temporary folder, or a fresh database on the PostgreSQL server named by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test helpers: a temporary directory that cleans up after itself, whole-file reads and writes, and a
 // comparison of two texts that shows the first differing lines (and never stops at the shorter one).

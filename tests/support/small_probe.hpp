@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The header of the small two-sensor probe whose memory is tests/data/small.dump.
 

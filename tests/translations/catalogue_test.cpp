@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The French catalogue against the sources as they are: lupdate adds every text it finds in the program to a
 // copy of the catalogue, and each one must carry a finished translation with the same placeholders.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libusb transport end to end: libusb on an emulated USB bus whose probe is answered, ioctl by ioctl, by
 // the simulated probe. Runs under umockdev-wrapper.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A probe on an emulated USB bus: umockdev shows a device with the probe's descriptors in /sys and /dev, and
 // answers libusb's usbfs ioctls (URB submit, reap, discard) from a simulated probe. Create it before the

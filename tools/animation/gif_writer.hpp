@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small GIF writer for the pictures the program ships (Qt reads GIF but cannot write it): a 16-colour
 // global palette whose index 0 is transparent, LZW-compressed frames, and the looping extension.

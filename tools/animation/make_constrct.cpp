@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the picture of the administration dialog, a maintenance sign (a spanner across a gear over a striped
 // barrier), and writes it as a GIF. Usage: velmor-make-constrct OUT.gif
 #include "gif_writer.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the running dog of the progress windows and writes it as an animated GIF.
 // Usage: velmor-make-animation OUT.gif
 #include "gif_writer.hpp"

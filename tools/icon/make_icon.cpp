@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes Velmor's icons from the emblem the program paints (src/app/shell/emblem.hpp): the scalable SVG and
 // the PNG sizes, so the menu shows what the start screen shows.
 // Usage: velmor-make-icon OUT_FOLDER   (writes velmor.svg and velmor-SIZE.png)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The archive as the main window reaches it: the "Archive" window (made on first use, for the archive
 // [ARCHIVE] Url of velmor.ini names, else the default file), "Add to Archive" for the opened data, and the

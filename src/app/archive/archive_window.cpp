@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/archive/archive_window.hpp"
 
 #include "app/base/paths.hpp"

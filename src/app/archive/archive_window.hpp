@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Archive" window: the probes kept, the campaigns of the one chosen (start, end, records, mean radon)
 // and its conflicts, with a filter. A campaign, or a period of one probe, opens as a file opens; files are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/base/command_line.hpp"
 
 #include "app/base/version.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program was started with: an optional measurement file to open, and which probe to talk to.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label tables as the windows show them: the quantity names in the program's language. Files and the
 // probe keep the English tables of the core (Labels::english()).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where an error that ends a user action is shown: a file that cannot be read or written, or a
 // text that should be a number (the message names the file, the line and the text). The program stays usable;

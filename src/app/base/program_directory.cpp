@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/base/program_directory.hpp"
 
 #include "app/base/paths.hpp"

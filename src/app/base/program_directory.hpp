@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program directory and the fixed files it holds, and the program's own data folder.
 

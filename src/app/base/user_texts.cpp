@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/base/user_texts.hpp"
 
 #include <QCoreApplication>

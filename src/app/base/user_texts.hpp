@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The core's texts in the user's language. Each identity has its English pattern here, the same as the core's
 // (a test holds them equal), where lupdate finds it; the pattern is translated, then the values filled in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's caption: the program and its version, then the name of the open file when there is one.
 // The printed page carries it too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether maintenance staff have identified themselves in this run. Every accepted password (and the
 // automatic unlocking at start-up) unlocks "Configuration" and the administrator fields at once; nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/config/administration_dialog.hpp"
 
 #include "access/password_check.hpp"

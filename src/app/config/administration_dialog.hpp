@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "MAINTENANCE ET GESTION D'ACCES ": makes a temporary code from its last valid day, tells the day a code
 // carries, and switches the automatic unlocking at start-up, written to the user's "Access" setting when the

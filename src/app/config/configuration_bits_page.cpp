@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/config/configuration_bits_page.hpp"
 
 #include "base/numbers.hpp"

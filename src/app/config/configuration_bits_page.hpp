@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A configuration word as two groups of eight boxes, " MSB " and " LSB ", the leftmost box of each the
 // highest bit, with the decimal value below and two lists naming the bits. Writable once administrator mode

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Identification": the password of maintenance staff, checked on "OK" or Enter. A wrong, malformed or
 // expired one gets "Wrong Password !" and the dialog stays open; an accepted one closes it with its verdict.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "  Maintenance  ": the identification dialog, then, for the administrator, the administration dialog. An
 // accepted password unlocks the access state; so does the user's "Access" setting at start-up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/config/master_comments_page.hpp"
 
 #include "data/parameter_pages.hpp"

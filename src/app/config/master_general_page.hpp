@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The probe's identity, its maintenance months and launch, its records and operating time, Modbus and mode.
 

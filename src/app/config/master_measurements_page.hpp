@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The measurement period, the battery and heating settings, the three radon thresholds and the alarm-output
 // grid, whose enabled boxes follow the probe configuration.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/config/parameter_dialog.hpp"
 #include "app/base/wait_cursor.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The probe parameters dialog: two tabs listing the pages of the master and of sensor 1, a panel showing one
 // page at a time, the buttons of the mode the opening command chose, a progress bar and a status line. The

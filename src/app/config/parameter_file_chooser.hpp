@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The choice of a parameter file for "Load File" and "Save File". The program asks with the platform's file
 // dialogs (filter "Radon Parameter File (*.par)", overwrite question, existing folder); the tests answer in

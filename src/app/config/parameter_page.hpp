@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One page of the parameter dialog. A page shows its header fields in its edit fields when it is shown
 // (showValues) and stores them back when it is hidden (storeValues); nothing else moves values between the

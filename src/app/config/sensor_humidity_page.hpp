@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The humidity coefficients and the pluviometer's coefficient.
 

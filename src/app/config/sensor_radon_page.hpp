@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The background noise and the radon coefficient, which master bit 9 locks whoever the user is.
 

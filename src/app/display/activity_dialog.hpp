@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Volumic Activity" dialog: the user chooses a period and reads the mean radon activity over the points
 // a window plots, with the probe's detection threshold, and the ISO 11929 result over the raw measurements.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One chart of the main window: a time axis, a measurement series with its highlight series (or, for a
 // control-data strip, one stair series), a cursor line on a layer of its own so that moving it never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's chart area: the header window (probe, period, cursor read-out, warning, "Marks"), the
 // three measurement windows and the control-data window with its three strips. It owns the display state,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as the settings file stores them: 0x00BBGGRR, blue in the high byte.
 

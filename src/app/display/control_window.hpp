@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The control-data window: a header band "Control Data" with a close button, and three thin strips that show
 // status flags as stairs, each with its flag's name inside it at the left.

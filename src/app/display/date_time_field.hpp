@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An edit field for a date and time, masked as day/month/year hour:minute. It remembers the exact value it
 // was given: a time with seconds shows without them, but reads back whole as long as the text is untouched,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the display dialog's "OK" does with its choices, shared with the headless render: the field rules and
 // cuts, the window texts and colours, the layout and the refill of every chart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display dialog: which windows are shown, their quantities, colours and smoothing, the strips' flags,
 // the cumulation, the peak filter and the display range. "OK" applies the choices to the chart area and saves

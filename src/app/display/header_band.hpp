@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The band at the top of a chart window: a gradient from light blue to white behind the window's labels,
 // or no fill at all while the window is captured.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The header window above the charts: the probe number, the period with its cumulation, the cursor's time
 // read-out, the warning picture and the "Marks" check box.

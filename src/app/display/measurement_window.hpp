@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One measurement window: a header band with the quantity, the smoothing, the value under the cursor, the
 // colour swatch and a close button, and the chart below it.

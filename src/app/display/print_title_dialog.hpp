@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog that asks for the title of a printed page. Its field keeps its text from one print to the next,
 // whichever button closed it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed page: the main window's image fitted to the page by the core's page fit (90 %, centred), the
 // title centred at the top and the window caption at the bottom left. The same page goes to a printer, to a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headless render: a measurement file drawn as the main window's chart area into an image file, with the
 // saved display configuration applied as the display dialog's "OK" would.

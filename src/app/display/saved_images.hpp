@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes a screenshot or a rendered page: the bytes go to a file beside the target, which is renamed into
 // place once complete, so a full disk or a folder without write permission leaves any earlier file whole and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Scale" dialog opened by a click on an axis of a measurement chart: a vertical range for that chart and
 // a time range for every shown chart. It only collects the values; the chart area applies them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cursor's warning picture: a yellow triangle with an exclamation mark, drawn so that it scales.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Print": the title dialog, the printer in landscape and the system's print dialog (whose "Print to File"
 // gives a PDF), then the chart area's image on one page with the title and the window caption. The printer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculation window "Calculation...", shown while a measurement file is loaded.
 

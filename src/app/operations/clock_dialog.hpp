@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Probe Clock": the computer's and the probe's date and time side by side, before an initialisation. "Keep"
 // leaves the probe's clock as it is, "Modify" sets it (to the computer's clock while "Use system clock" is

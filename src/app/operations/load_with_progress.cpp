@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/operations/load_with_progress.hpp"
 
 #include "app/operations/shown_window.hpp"

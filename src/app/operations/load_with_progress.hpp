@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loads a measurement file while a progress window shows how far the load has come (the window lets events
 // through as it goes).

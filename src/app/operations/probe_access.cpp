@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/operations/probe_access.hpp"
 
 #include "app/base/paths.hpp"

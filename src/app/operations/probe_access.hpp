@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program's probe link runs on: a clock, and the transport to the probe, made when a workflow first
 // needs it (the simulated probe with --simulate, else the probe on USB).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/operations/probe_configuration.hpp"
 #include "app/base/wait_cursor.hpp"
 

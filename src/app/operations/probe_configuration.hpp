@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The probe configuration workflows of the program: "Initialization" (clock dialog, then the parameter
 // dialog in its initialisation mode and "Initialize"), "Read Probe" and "Write Probe" of the configuration

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/operations/progress_dialog.hpp"
 
 #include "app/base/paths.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame shared by the two progress windows: the animation, an operation text and a bar 0 to 100. While
 // shown it is modal over the whole program (the main window takes no input) without blocking the operation,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reading window "Reading Probe...", shown while the probe's memory is read and converted: the next
 // maintenance date, the records expected and received, and "Cancel".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/operations/relayed_windows.hpp"
 
 #include "app/operations/reading_window.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows and message boxes as a workflow on a worker thread sees them: every report is handed to the
 // window's thread through the runner, progress queued, questions waiting for the user's answer. Counters and

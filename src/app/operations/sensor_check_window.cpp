@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/operations/sensor_check_window.hpp"
 
 #include "app/operations/relayed_windows.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sensor check window of "Test": each "CHECK" appends the probe's current sensor data to the text area,
 // which is never cleared, and shows the verdict on sensor 1 in the list, which is cleared at each check.

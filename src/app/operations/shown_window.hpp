@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows a progress window for as long as a scope lasts, so that an error cannot leave it open (and the rest
 // of the program blocked behind it).

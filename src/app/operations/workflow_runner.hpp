@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs one probe workflow (or a file load) on a worker thread while the window's thread goes on processing
 // its events, so that the windows repaint, animate and answer Cancel however long the probe takes. The call

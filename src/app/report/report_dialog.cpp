@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/report/report_dialog.hpp"
 
 #include "app/base/error_handler.hpp"

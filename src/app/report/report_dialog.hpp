@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Report" dialog: the period, the protocol, the reference level, the unit, the calibration's relative
 // uncertainty and the typed fields, with a preview of the first pages; "Save PDF" asks where and writes the

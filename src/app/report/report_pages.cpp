@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/report/report_pages.hpp"
 
 #include "app/display/chart.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The measurement report laid out on A4 portrait pages: identification, measurement, result, conditions,
 // chart and appendix. The same layout goes to the archival PDF (PDF/A-1b) and to the dialog's preview.

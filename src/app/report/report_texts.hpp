@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words of the measurement report, in the user's language: the page and the command-line tool's JSON
 // (which runs without a catalogue, so in English) say a verdict the same way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/shell/directory_dialog.hpp"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Default directory": a volume selector above a directory tree; the directory the file dialogs offer first.
 

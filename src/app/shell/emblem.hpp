@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Velmor's emblem as a list of shapes in a 100 x 100 square: a probe under a roof line, with a measurement
 // trace rising through it. The logo of the start screen and the about box paints it; the icon generator

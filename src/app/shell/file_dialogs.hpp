@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file choices of the main window. The program asks the user with the platform's file dialogs; the tests
 // answer in their place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user-interface language: chosen by "Langue" of section "LANGUAGE" in velmor.ini, read once at start-up.
 // The translation of the program's texts is a satellite file (a Qt translation file named after the program,

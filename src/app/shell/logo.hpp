@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Velmor logo, drawn rather than loaded so that it scales cleanly (the emblem of emblem.hpp).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/shell/main_window.hpp"
 #include "app/archive/archive_access.hpp"
 #include "app/base/wait_cursor.hpp"

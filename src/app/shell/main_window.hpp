@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the menu, the title, the start screen, the life of the loaded data (open, close, save as,
 // exit, file drop, the file named on the command line) and "Read All Data".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data the user works on: the working measurement file "meas.mra" of this program's working folder, what
 // was loaded from it, and whether it has been copied out. Opening copies a file onto the working file,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages to the user as modal message boxes. Texts arrive in English and are shown in the user-interface
 // language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder last used for each kind of file, kept in section "DIRECTORY" of the settings file, so that the
 // file dialogs open there again, in this run and the next.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting the program again, as a change of language does: the same program file, the same arguments and the
 // same starting directory (so the new run finds the same program directory and the same files).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether data is loaded and whether it has been copied out: drives the data menu items and the exit
 // question.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder of one running program's working files: the working measurement file and the probe's memory
 // dump. Each running program has a folder of its own inside the program directory's ".working" folder, so two

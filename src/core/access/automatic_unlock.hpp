@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's "Access" value, which the administration dialog sets to "Auto" to unlock the maintenance
 // functions at every start ("Manuel", or no value, leaves them locked). The desktop program keeps it in its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "access/password_check.hpp"
 
 #include "access/temporary_code.hpp"

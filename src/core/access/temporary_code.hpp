@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Temporary maintenance codes: seven digits that carry their expiry day (days since 30 December 1899, five
 // digits) shuffled with the two digits of their digit sum.

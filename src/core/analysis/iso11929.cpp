@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/iso11929.hpp"
 
 #include "analysis/normal_distribution.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result a radon laboratory reports under ISO 11929 for a period: the activity with its standard
 // uncertainty, the decision threshold, the detection limit and, when detected, the best estimate and the

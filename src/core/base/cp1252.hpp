@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files are Windows-1252 bytes; inside the program text is UTF-8.
 // The five bytes the code page leaves undefined map to the C1 controls of the same value, so that any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared date-time: days since 30 December 1899 00:00 as a double, the fraction being the time of day.
 // Differences times 1440 give minutes, times 24 hours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The core's one error type family. A text that should be a number but is not, a file that cannot be
 // opened or written, and a file whose content cannot be taken all become exceptions that carry what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts the core shows to the user, by identity: what is said (a `TextId`) and the values it names, as
 // they are to be shown. The command-line tool shows the English wording of `englishText`; the desktop program

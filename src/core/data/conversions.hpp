@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Raw probe readings into physical values. Every sensor reading is converted with the coefficients of
 // sensor block 1, whichever sensor it belongs to; the integration period comes from master field 4.

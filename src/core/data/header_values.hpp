@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The probe header: 1024 texts, element = block x 32 + field. Blocks 0 to 15 are the working header
 // (block 0 the master, blocks 1 to 15 the sensors); blocks 16 to 31 hold the reference copy used to

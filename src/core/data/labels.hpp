@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label tables: parameter labels of the two block kinds, the quantity names and the export's column
 // titles. The core holds the English texts; the desktop program hands in translated tables as a whole.

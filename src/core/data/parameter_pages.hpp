@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the parameter pages that do not depend on a widget: how a header text is shown in an edit
 // field and how the edited text goes back, the configuration bit groups, the alarm-output grid and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 18 quantities a measurement series holds, numbered as the lists and the label tables number them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic behind the cursor, the scroll, the zoom, the undo-zoom and the scale dialog: which point the
 // cursor designates, and which time range every chart then shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The refill of the main window's charts once the display dialog's choices are applied: one measurement
 // series per shown measurement window and one stair series per strip, and the display state they leave.

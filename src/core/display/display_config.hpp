@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display dialog's choices as the settings file keeps them (section "DISPLAY"): list positions rather
 // than names, colours as 0x00BBGGRR, the smoothing and cumulation fields as their texts.

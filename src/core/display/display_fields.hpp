@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display dialog's rules on its fields: what the smoothing and cumulation fields become when left, the
 // cuts "OK" applies to them, and the display range the date fields give.

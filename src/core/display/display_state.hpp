@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the chart windows share: which windows are shown, what they draw, the display range, the cumulation
 // and the activity period. One object, owned by the main window and handed to whoever reads or changes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the printed page puts the main window's image, the title and the caption (printer pixels).
 

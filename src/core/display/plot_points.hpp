@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Points handed to a chart series: x values (date-times, ascending) and their y values.
 

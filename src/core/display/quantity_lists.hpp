@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quantities the measurement windows offer for the loaded file, with the names the lists show.
 

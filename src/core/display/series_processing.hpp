@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The treatment of one quantity before it is plotted: consecutive measurements averaged in groups
 // (cumulation), isolated peaks flattened first (peak filter), the group means smoothed by a centred moving

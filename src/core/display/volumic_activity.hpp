@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mean radon volumic activity over a period, taken over the points a measurement window plots, and the
 // probe's detection threshold for a period of that length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the chart windows go inside the main window: the shown measurement windows share the height left
 // between the header window and the control-data window, stacked from the top without gaps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/abandoned_files.hpp"
 
 #include "files/output_file.hpp"

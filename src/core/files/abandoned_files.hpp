@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a killed run leaves behind (a temporary file beside a destination, a working folder) is removed by a
 // later run, but only when the process that made it no longer runs: a file of a run still writing stays.

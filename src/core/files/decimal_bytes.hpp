@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Byte values as decimal text, the form of a record line's fields, without a conversion per byte.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns the probe's memory dump (records of raw 16-byte blocks) and the header into a measurement file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The export: a measurement file as a tab-separated table for a spreadsheet.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a text file line by line without holding it in memory. A line ends at LF; a CR before the LF is
 // dropped. Reading past the end gives empty lines, as the measurement files' readers expect.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a measurement file or a probe reading gives the program: the header with its companions, and the
 // in-memory series of the 18 quantities.

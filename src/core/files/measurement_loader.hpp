@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a measurement file (.mra) into MeasurementData: header, companions and the in-memory series.
 

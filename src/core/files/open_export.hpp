@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The measurements as open data for other tools: CSV (RFC 4180) or JSON Lines, every record and every
 // sensor, times in ISO 8601 with the UTC offset the computer had when the probe was read. The probe's

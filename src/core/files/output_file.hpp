@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file written through a buffer; every failure (cannot create, disk full, file-size limit) becomes a
 // FileError.

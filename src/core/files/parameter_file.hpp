@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Parameter sets: the working header (blocks 0 to 15) as 16 sections of 32 keys, "Master" and "Sensor1" to
 // "Sensor15", key k holding field k - 1. The settings file keeps the last set in the same layout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sectioned "key=value" files (the settings file, parameter files) with the behaviour the existing files rely
 // on: section and key names compare without regard to letter case, values are read without surrounding blanks

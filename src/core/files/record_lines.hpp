@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record part of a measurement file, one record at a time, for the loader and the export alike. Every
 // record line starts with its block number (0 for the master line, then 1 to the sensor count) and every

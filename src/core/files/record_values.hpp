@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One record of a measurement file: its lines of 16 byte values, and what the loader and the export both
 // make of them (the time stamp with the period rule, and the converted sensor values).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file "velmor.ini" of the program directory: the window geometry, the language and the default
 // data directory. Missing or malformed values give the defaults; each write goes to the file at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A progress window of a long operation: a bar 0 to 100 and an operation text. What one workflow's window
 // shows beyond that (the reading window's counters and Cancel) is an interface of that workflow, derived

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the core talks to the user, the same in the desktop program, the command-line tool and the tests
 // (which record what was shown). A message holds its English text; the core's own texts also carry their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Time and the processing of pending events, injected into every waiting loop of the probe link: the
 // program pumps its window events, the command-line tool has nothing to pump, and tests use a fake clock

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The header as the probe stores it: every field a single-byte text "label;value;" in a 256-byte slot,
 // followed by filler. Shared by the link, which parses slots, and the simulated probe, which stores them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A transfer from the probe that cannot be trusted: a stream that ended early, buffers lost on the way,
 // the probe unplugged mid-stream, a header that announces more sensors than the program can hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The probe link: the one object through which the program reaches the probe. It finds and opens the probe,
 // checks that it is the maker's, sends every command of the probe's protocol and collects its header and

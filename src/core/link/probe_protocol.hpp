@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The probe's vendor command set and the fixed values of the link. Every request is a vendor request to the
 // device on endpoint 0 with value 0 and index 0; the code below is its request byte.

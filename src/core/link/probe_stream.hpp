@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stream a probe link is collecting: where its bytes go and what went wrong on the way.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The header and memory streams of the probe link: each buffer is handed on as it arrives, and the stream is
 // over when none has arrived for one quiet interval.
 

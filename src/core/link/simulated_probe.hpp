@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A complete virtual probe behind the transport interface: the demo and training probe of the product, and
 // the probe the tests read. It answers every command as a real probe does, keeps its header as stored texts,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/simulated_probe_state.hpp"
 
 #include "base/cp1252.hpp"

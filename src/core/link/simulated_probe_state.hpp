@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the simulated probe remembers between two runs of the program: its stored header texts, its
 // acquisition, its clock and its counter. Kept in a small text file so that a probe initialised in one run

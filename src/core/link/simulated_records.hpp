@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Realistic probe records made up from a few physical models: radon with a daily cycle and alarm episodes,
 // temperature, humidity and pressure that drift with the day, a slowly discharging battery. The simulated

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trace a support engineer asks a user to send: a transport that passes every call on to the real one
 // and writes one line per call to a text file. Off unless asked for (the transport factory wraps the

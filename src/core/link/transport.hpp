@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program needs of a USB access layer to reach the probe, and what every implementation promises.
 // Two implementations: the libusb backend (src/usb) and the simulated probe (link/simulated_probe.hpp); the

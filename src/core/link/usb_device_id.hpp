@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A USB vendor:product id, as the user names one device to use ("vvvv:pppp" in hexadecimal).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Initialize": prepares a probe for a new campaign with the parameters edited in the initialisation mode of
 // the parameter dialog. Checks the alarm thresholds and the period, asks for confirmation, then stops the

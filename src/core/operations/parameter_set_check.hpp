@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one check of a parameter set before it goes to a probe, shared by the parameter dialog ("Load File",
 // "Write Probe", "Initialize") and the tool (`params write`, `init --params`): a probe must be able to store

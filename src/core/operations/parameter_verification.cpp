@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "operations/parameter_verification.hpp"
 
 #include "link/link_error.hpp"

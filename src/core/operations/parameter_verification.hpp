@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check after a parameter write: the header is read back and compared with what was sent, field by
 // field. A verification that cannot be made is a failure, never a success.

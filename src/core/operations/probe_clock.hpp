@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first two steps of "Initialization": the probe's clock for the clock dialog, then "Keep" or "Modify",
 // which sets the clock (with "Modify") and reads the parameters the initialisation will edit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A probe opened for one user action. Every workflow opens the probe through `ProbeConnection::open` and
 // lets the guard disconnect it on every path, errors included, so no action leaves the probe open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "operations/probe_parameters.hpp"
 
 #include "interaction/user_interface.hpp"

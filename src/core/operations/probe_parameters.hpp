@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Read Probe" and "Write Probe" of the parameter dialog's configuration mode. Writing erases the probe's
 // parameters, sends the new ones and reads them back to verify them; unlike the initialisation it does not

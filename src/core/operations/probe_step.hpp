@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One step of a probe workflow. A request that fails inside it ends the workflow there: the link's reason
 // becomes the step's own message, which says what failed and what the probe may now hold. The connection

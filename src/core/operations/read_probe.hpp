@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Read All Data": reads everything the probe holds (version, counter, record count, header, memory), turns
 // the memory dump into the working measurement file "meas.mra" of the program directory and loads it. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reading window of "Read All Data": beyond the bar and the operation text, the records expected and
 // received, the next maintenance text and a Cancel button.

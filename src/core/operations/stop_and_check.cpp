@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "operations/stop_and_check.hpp"
 
 #include "interaction/user_interface.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "operations/workflow_status.hpp"
 
 #include "interaction/progress_window.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status line and progress bar of the window a configuration workflow runs in (the parameter dialog),
 // and how an erase's wait shows on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/data_quality.hpp"
 
 #include "base/numbers.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data-quality flags of a period, found from what the measurement file holds: where the records stop,
 // what the load could not use, what the probe itself signalled, and a maintenance that was due.

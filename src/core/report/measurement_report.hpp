@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The measurement report of a period: every figure and flag the printed report and its JSON show, computed
 // once from the loaded data. The wording and the layout are the callers'.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/report_fields.hpp"
 
 #include "files/profile_file.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the user types on a report (site, address, customer, operator, remarks), kept beside the measurement
 // file in a small settings file of its own, never inside it, so that it is offered again next time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The measurement protocols a report is checked against: a minimum uninterrupted duration after an initial
 // exclusion, and what the period actually offers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The English wording of the core's texts: what the command-line tool shows and the program's English.
 #include "base/errors.hpp"
 #include "base/user_text.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The section "DISPLAY" of the settings file: defaults, the round trip with its key order and colour
 // encoding, and values that are not what they should be.
 #include "display/display_config.hpp"

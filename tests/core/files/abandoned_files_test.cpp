@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What killed runs leave (temporaries beside a destination, the tool's working folders) is removed by the next
 // run only when the process that made it is gone.
 #include "files/abandoned_files.hpp"

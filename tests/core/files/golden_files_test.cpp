@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files other programs and users rely on, compared whole with their expected bytes: a small memory dump
 // to its measurement file, and that measurement file to its export table.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/errors.hpp"
 #include "files/parameter_file.hpp"
 #include "files/profile_file.hpp"

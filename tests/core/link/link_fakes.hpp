@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the link tests run on: a clock that only moves when the code under test sleeps or pumps, a user
 // interface that records its messages, and a reading window that records what it was told.

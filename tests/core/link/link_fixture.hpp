@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A probe link on a simulated probe, a fake clock and a scratch program directory.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The probe link's connection and commands against the simulated probe, byte for byte.
 
 #include "core/link/link_fixture.hpp"

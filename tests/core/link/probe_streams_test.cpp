@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The header and memory streams and the erase time-outs, on the simulated probe and a fake clock.
 
 #include "core/link/link_fixture.hpp"

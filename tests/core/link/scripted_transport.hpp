@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A probe whose streams are written out in the test: it passes the connection, answers nothing else, and on
 // each start of reading hands over the buffers it was given, exactly as given.

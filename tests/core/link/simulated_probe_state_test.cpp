@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated probe's state file: a probe initialised in one run is read in the next.
 
 #include "base/errors.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace for field support: one line per control request and stream event, written out here by hand.
 
 #include "base/errors.hpp"

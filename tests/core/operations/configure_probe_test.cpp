@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Configuring a probe on the simulated probe, read through its request log: the clock step of the
 // initialisation, "Initialize" with its checks and failures, "Read Probe", "Write Probe", "Stop", "CHECK".
 

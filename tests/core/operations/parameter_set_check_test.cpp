@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check a parameter set passes before it goes to a probe: each rule on a set that is otherwise good.
 
 #include "operations/parameter_set_check.hpp"

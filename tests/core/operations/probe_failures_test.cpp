@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every probe workflow against a probe that refuses one request, and against a probe unplugged after any
 // number of requests: the workflow stops at the failed step, names it and what the probe now holds, releases
 // the probe and never says it succeeded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Read All Data" from connection to loaded series, on the simulated probe.
 
 #include "core/link/link_fixture.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/measurement_report.hpp"
 #include "report/sha256.hpp"
 
