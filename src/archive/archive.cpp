@@ -4,8 +4,8 @@
 #include "archive/archive_location.hpp"
 #include "archive/download_file.hpp"
 #include "archive/schema.hpp"
-#include "archive/sha256.hpp"
 #include "base/errors.hpp"
+#include "base/sha256.hpp"
 #include "files/open_export.hpp"
 #include "files/output_file.hpp"
 

@@ -14,7 +14,7 @@
 #include "cli/measurement_input.hpp"
 #include "files/output_file.hpp"
 #include "report/measurement_report.hpp"
-#include "report/sha256.hpp"
+#include "base/sha256.hpp"
 
 #include <QApplication>
 #include <cmath>

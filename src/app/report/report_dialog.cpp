@@ -7,7 +7,7 @@
 #include "app/report/report_pages.hpp"
 #include "base/numbers.hpp"
 #include "files/output_file.hpp"
-#include "report/sha256.hpp"
+#include "base/sha256.hpp"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/measurement_report.hpp"
-#include "report/sha256.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -10,30 +9,6 @@
 
 namespace velmor {
 namespace {
-
-TEST(Sha256, FipsVectors) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
-        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
-        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
-    };
-    for (const auto& [message, digest] : cases) {
-        Sha256 sha;
-        sha.update(message);
-        EXPECT_EQ(sha.finishHex(), digest) << message;
-    }
-    // One million "a" fed in uneven pieces, so that the block buffer is crossed in every way.
-    Sha256 sha;
-    const std::string piece(997, 'a');
-    std::size_t fed = 0;
-    while (fed + piece.size() <= 1000000) {
-        sha.update(piece);
-        fed += piece.size();
-    }
-    sha.update(std::string(1000000 - fed, 'a'));
-    EXPECT_EQ(sha.finishHex(), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
-}
 
 DateTime hour(double h) {
     return *encodeDateTime(2026, 1, 5) + h / 24;

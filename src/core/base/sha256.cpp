@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "archive/sha256.hpp"
+#include "base/sha256.hpp"
 
+#include "base/errors.hpp"
+
+#include <algorithm>
 #include <bit>
-#include <cstring>
+#include <cerrno>
+#include <fstream>
+#include <vector>
 
-namespace velmor::archive {
+namespace velmor {
 
 namespace {
+
 constexpr std::array<std::uint32_t, 64> kRoundConstants = {
     0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
     0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
@@ -16,16 +22,17 @@ constexpr std::array<std::uint32_t, 64> kRoundConstants = {
     0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
     0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+
 } // namespace
 
 Sha256::Sha256()
     : state_{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19} {}
 
-void Sha256::block(const unsigned char* data) {
-    std::array<std::uint32_t, 64> w{};
+void Sha256::compress(const unsigned char* block) {
+    std::array<std::uint32_t, 64> w;
     for (int i = 0; i < 16; ++i)
-        w[i] = std::uint32_t{data[4 * i]} << 24 | std::uint32_t{data[4 * i + 1]} << 16 |
-               std::uint32_t{data[4 * i + 2]} << 8 | std::uint32_t{data[4 * i + 3]};
+        w[i] = std::uint32_t(block[4 * i]) << 24 | std::uint32_t(block[4 * i + 1]) << 16 |
+               std::uint32_t(block[4 * i + 2]) << 8 | std::uint32_t(block[4 * i + 3]);
     for (int i = 16; i < 64; ++i) {
         const std::uint32_t s0 = std::rotr(w[i - 15], 7) ^ std::rotr(w[i - 15], 18) ^ (w[i - 15] >> 3);
         const std::uint32_t s1 = std::rotr(w[i - 2], 17) ^ std::rotr(w[i - 2], 19) ^ (w[i - 2] >> 10);
@@ -46,43 +53,42 @@ void Sha256::block(const unsigned char* data) {
         b = a;
         a = t1 + t2;
     }
-    const std::array<std::uint32_t, 8> add = {a, b, c, d, e, f, g, h};
+    const std::array<std::uint32_t, 8> add{a, b, c, d, e, f, g, h};
     for (int i = 0; i < 8; ++i)
         state_[i] += add[i];
 }
 
-void Sha256::update(std::string_view bytes) {
-    auto data = reinterpret_cast<const unsigned char*>(bytes.data());
-    std::size_t size = bytes.size();
-    totalBytes_ += size;
-    if (pendingSize_ > 0) {
-        const std::size_t take = std::min(size, 64 - pendingSize_);
-        std::memcpy(pending_.data() + pendingSize_, data, take);
-        pendingSize_ += take;
-        data += take;
-        size -= take;
-        if (pendingSize_ < 64)
-            return;
-        block(pending_.data());
-        pendingSize_ = 0;
+void Sha256::update(const unsigned char* bytes, std::size_t count) {
+    totalBytes_ += count;
+    while (count > 0) {
+        if (blockFill_ == 0 && count >= 64) {
+            compress(bytes);
+            bytes += 64;
+            count -= 64;
+            continue;
+        }
+        const std::size_t take = std::min(count, 64 - blockFill_);
+        std::copy(bytes, bytes + take, block_.begin() + static_cast<std::ptrdiff_t>(blockFill_));
+        blockFill_ += take;
+        bytes += take;
+        count -= take;
+        if (blockFill_ == 64) {
+            compress(block_.data());
+            blockFill_ = 0;
+        }
     }
-    for (; size >= 64; data += 64, size -= 64)
-        block(data);
-    std::memcpy(pending_.data(), data, size);
-    pendingSize_ = size;
 }
 
 std::string Sha256::finishHex() {
     const std::uint64_t bits = totalBytes_ * 8;
-    const unsigned char one = 0x80;
-    update({reinterpret_cast<const char*>(&one), 1});
-    const unsigned char zero = 0;
-    while (pendingSize_ != 56)
-        update({reinterpret_cast<const char*>(&zero), 1});
-    std::array<char, 8> length{};
+    const unsigned char one = 0x80, zero = 0;
+    update(&one, 1);
+    while (blockFill_ != 56)
+        update(&zero, 1);
+    unsigned char length[8];
     for (int i = 0; i < 8; ++i)
-        length[i] = static_cast<char>(bits >> (56 - 8 * i));
-    update({length.data(), length.size()});
+        length[i] = static_cast<unsigned char>(bits >> (56 - 8 * i));
+    update(length, 8);
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string hex;
     for (std::uint32_t word : state_)
@@ -92,9 +98,24 @@ std::string Sha256::finishHex() {
 }
 
 std::string sha256Hex(std::string_view bytes) {
-    Sha256 hash;
-    hash.update(bytes);
-    return hash.finishHex();
+    Sha256 digest;
+    digest.update(bytes);
+    return digest.finishHex();
 }
 
-} // namespace velmor::archive
+std::string sha256OfFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw FileError(file, "open", errno);
+    Sha256 digest;
+    std::vector<char> buffer(1 << 20);
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        digest.update(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
+    }
+    if (in.bad())
+        throw FileError(file, "read", errno ? errno : EIO);
+    return digest.finishHex();
+}
+
+} // namespace velmor

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "archive/sha256.hpp"
+#include "base/sha256.hpp"
 
 #include <gtest/gtest.h>
 
-namespace velmor::archive {
+namespace velmor {
 namespace {
 
 // The examples of FIPS 180-4 (one block, two blocks, the empty message) and a million "a", fed in pieces
@@ -23,4 +23,4 @@ TEST(Sha256, GivesTheStandardsDigests) {
 }
 
 } // namespace
-} // namespace velmor::archive
+} // namespace velmor

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// SHA-256 (FIPS 180-4), so that a report names the exact bytes of the measurement file it was made from.
+// SHA-256 (FIPS 180-4): a report names the exact bytes of the measurement file it was made from, and the
+// archive keeps and checks every raw file by its digest.
 
 #include <array>
 #include <cstdint>
@@ -29,6 +30,8 @@ private:
     std::uint64_t totalBytes_ = 0;
 };
 
+// The digest of some bytes.
+std::string sha256Hex(std::string_view bytes);
 // The digest of a file's bytes; throws FileError when it cannot be read.
 std::string sha256OfFile(const std::filesystem::path& file);
 
