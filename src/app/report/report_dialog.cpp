@@ -77,7 +77,8 @@ ReportDialog::ReportDialog(ErrorHandler& errors, QWidget* parent) : QDialog(pare
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(pages);
     scroll->setWidgetResizable(true);
-    scroll->setMinimumWidth(kPreviewWidth + 30);
+    // The preview scrolls rather than widening the dialog past an 800-pixel screen.
+    scroll->setMinimumWidth(kPreviewWidth / 2);
 
     auto* buttons = new QDialogButtonBox(this);
     auto* save = buttons->addButton(tr("Save PDF"), QDialogButtonBox::AcceptRole);
